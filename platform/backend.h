@@ -1,0 +1,16 @@
+// The machine under the program: an SDL2 window, or the headless backend for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+bool OpenScreen();   // false: no usable display ("no VGA")
+void CloseScreen();
+void PumpEvents();   // rate-limited: window events and a present of a changed frame
+bool QuitRequested();  // the window's close button was pressed
+void ArmBreakKey(bool armed);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
+std::string DataPath(const std::string& name);  // current directory first, then the data dir
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// The one model of the game: board, side to move, per-ply state, move stack and game record.
+// There is one game at a time; the user's moves, the search and take-back all work on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rules {
+
+using PieceCode = std::int16_t;  // 0 empty, 1..6 white, -1..-6 black, 100 off the board
+using Square = std::int16_t;     // 10 * (rank + 1) + file: a1 = 21, h1 = 28, a8 = 91, h8 = 98
+using Side = std::int16_t;       // +1 white, -1 black; a piece of type t of side s is s * t
+
+inline constexpr PieceCode OffBoard = 100;
+inline constexpr PieceCode Pawn = 1, Rook = 2, Bishop = 3, Knight = 4, Queen = 5, King = 6;
+inline constexpr Side White = 1, Black = -1;
+
+inline constexpr int MaxPly = 31;  // per-ply arrays: plies 0..30
+// Room for 31 plies of the largest possible list, so a deep analysis can never exhaust it.
+inline constexpr int MoveStackSize = 31 * 256;
+inline constexpr int GameRecordSize = 500;                      // entries 1..500
+inline constexpr int HistorySize = GameRecordSize + MaxPly + 1;  // game plus a search line
+
+struct Move {
+    std::int16_t From;
+    std::int16_t To;
+    std::int16_t Captured;   // type 1..5 taken, 0 none; en passant has 1
+    std::int16_t Promotion;  // type of the new piece 5, 4, 3, 2; 0 otherwise
+    std::int16_t Castling;   // 0 none, 1 king side, 2 queen side
+    std::int16_t EpSquare;   // double step: square passed over; en passant: pawn taken; else 0
+    std::int16_t Score;      // ordering score; -32000 marks a move the search has tried
+};
+
+using BoardArray = PieceCode[120];
+
+// Constant tables.
+extern const PieceCode InitialBoard[120];
+extern const std::int16_t DirectionOffsets[16];  // diagonals 0..3, orthogonals 4..7, knight 8..15
+struct DirectionRange {
+    std::int16_t First;
+    std::int16_t Last;
+    bool Slides;
+};
+extern const DirectionRange PieceDirections[7];  // by piece type; the pawn's range is empty
+extern const std::int16_t MaterialValue[7];      // by piece type; the king counts 0
+inline constexpr char PieceLetters[] = ".BTLSDK";      // indexed by type
+inline constexpr char PieceLettersBlank[] = "  TLSDK";  // blanks for empty and pawn
+
+// Two border rows keep every knight jump inside the array; one border column is enough
+// because column 9 of a row touches column 0 of the next.
+extern PieceCode Board[120];    // the working position; the search plays on it
+extern Side SideToMove;         // side to move on the Board; flipped by make and unmake
+extern Side RootSide;           // side to move in the game position as screen and root see it
+extern Square WhiteKingSquare;  // kept by make and unmake
+extern Square BlackKingSquare;
+extern std::int16_t TouchCount[99];  // made moves whose From or To is the square
+extern std::int16_t HasCastled[3];   // indexed by Side + 1: [0] black, [2] white
+extern std::int16_t Ply;             // depth of the current search line, 0 = game position
+extern std::int16_t HistoryIndex;    // half-moves made since the new game, search line included
+extern std::uint8_t ReversibleCount;  // half-moves since the last capture or pawn move
+extern std::uint8_t ReversibleHistory[HistorySize];  // ReversibleCount after the k-th half-move
+// Board as it stood when ReversibleCount was k (entries 1..49 are used; no entry 0).
+extern BoardArray PositionHistory[256];
+extern bool GameOver;         // drawn, mated or stalemated: no more moves are played
+extern bool FiftyMoveDraw;    // the fifty-move draw was reached after the last game move
+extern bool RepetitionDraw;   // a threefold repetition was found after the last game move
+extern bool RepetitionFound;  // result of the last TestRepetition (or the fifty-move limit)
+extern bool GameTooLong;      // the GameRecord is full; the game ended as a game
+extern std::string GameMoveText;  // the game's half-moves as E2E4..., at most 63 of them
+extern std::int16_t ReplayEnd;    // recorded half-moves up to which replay can go forward
+
+// Per-ply state, indexed by Ply 0..30; MakeMove writes entry Ply + 1 from entry Ply.
+extern std::int16_t EpTarget[MaxPly + 1];         // square passed by the last double step, or 0
+extern std::int16_t ListStart[MaxPly + 2];        // MoveStack index of the first move of a ply
+extern std::int16_t MaterialBalance[MaxPly + 1];  // side to move's material minus the other's
+extern std::int16_t NonPawnMaterial[MaxPly + 1];  // rooks, bishops, knights, queens of both
+extern std::int16_t ArrivalSquare[MaxPly + 1];    // To square of the move that led into the ply
+extern std::int16_t SliderMobility[MaxPly + 1];   // CentreTable sum of quiet rook/bishop moves
+
+extern Move MoveStack[MoveStackSize + 1];
+extern std::int16_t MoveCount;  // next free MoveStack index
+
+extern Move GameRecord[GameRecordSize + 1];            // entry k: the game's k-th half-move
+extern std::int32_t ClockRecord[GameRecordSize + 1];   // mover's total time after half-move k
+extern std::int32_t WhiteClockTotal;                   // hundredths of a second
+extern std::int32_t BlackClockTotal;
+extern std::int32_t LastMoveStamp;  // time of day (hundredths) when the last game move was made
+
+inline std::int16_t& HasCastledOf(Side s) {
+    return HasCastled[s + 1];
+}
+
+void NewGame();                    // the initial position and every counter reset
+void CollapseRoot();               // the state reached by a game move becomes ply 0
+void SavePosition(int entry);      // Board into PositionHistory[entry]
+void TestRepetition();             // sets RepetitionFound for entry ReversibleCount
+bool BoardIsOk();                  // border, king squares and material agree (debug check)
+
+}  // namespace rules

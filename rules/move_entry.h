@@ -1,0 +1,15 @@
+// Move entry: a text of two square names to a legal move, played as a game move.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/game_state.h"
+
+namespace rules {
+
+std::int16_t PlayMoveText(const std::string& text);  // 1 played, 0 refused; text in capitals
+Square ParseSquare(const std::string& text);         // "A1".."H8" to 21..98, else 0
+std::string LowerCaseText(const std::string& text);  // A..Z to a..z, all else unchanged
+
+}  // namespace rules

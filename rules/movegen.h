@@ -1,0 +1,10 @@
+// Pseudo-legal move generation into the MoveStack, each move with its ordering score.
+#pragma once
+
+#include <cstdint>
+
+namespace rules {
+
+void GenerateMoves(std::int16_t depth);  // depth > 0 all moves, <= 0 captures, promotions, castling
+
+}  // namespace rules

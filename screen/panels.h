@@ -1,0 +1,22 @@
+// Panels, text fields on the 8 x 10 cell grid, and clock texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace screen {
+
+inline constexpr std::uint8_t StylePlain = 0;     // black text
+inline constexpr std::uint8_t StyleRaised = 1;    // white text over a black shadow
+inline constexpr std::uint8_t StyleEngraved = 2;  // black text over a white shadow
+
+extern bool ThickBevel;  // two-pixel bevels; cleared around small panels
+
+void Panel(int x1, int y1, int x2, int y2);
+void TextField(int x0, int y0, int c, int r, const std::string& text, std::uint8_t style,
+               std::uint8_t w);
+void ColourTextField(int x0, int y0, int c, int r, const std::string& text, int colour,
+                     std::uint8_t w);
+void ShowTime(int x0, int y0, int c, int r, std::int32_t t, std::uint8_t style, std::uint8_t w);
+
+}  // namespace screen
