@@ -61,3 +61,25 @@ bool QuitRequested() { return false; }
 void ArmBreakKey(bool) {}
 std::string DataPath(const std::string& name) { return name; }
 }  // namespace platform
+
+#include "platform/headless/headless.h"
+
+namespace platform {
+std::vector<ToneEvent> ToneLog;
+std::string PrinterLog;
+bool HeadlessSelected() { return true; }
+void UseHeadless() {}
+void HeadlessReset() {}
+void SetMousePresent(bool) {}
+void SetRealClock(bool) {}
+int QueueScript(const std::string&) { return 0; }
+int LoadInputScript(const std::string&) { return 0; }
+void QueueKeys(const std::string&) {}
+void QueueClick(int, int, int) {}
+void QueueDrag(int, int, int, int) {}
+bool InputExhausted() { return true; }
+std::int32_t VirtualTime() { return 0; }
+void AdvanceVirtualTime(std::int32_t) {}
+int SavePng(const std::string&) { return 0; }
+std::string ReadText(int, int, int) { return {}; }
+}  // namespace platform

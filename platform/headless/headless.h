@@ -1,0 +1,45 @@
+// The headless backend: no window, input from a script, a virtual clock, sound and printer
+// recorded in memory, snapshots of the surface as PNG. Tests, the UCI front-end and automation
+// run the whole program on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ToneEvent {
+    std::int32_t Start;  // virtual time of day in hundredths when the tone began
+    int Hertz;           // 0 for the console bell
+    int Milliseconds;    // how long it sounded (0 for the bell)
+};
+
+extern std::vector<ToneEvent> ToneLog;  // every tone and bell, in order
+extern std::string PrinterLog;          // every byte sent to the printer channel
+
+bool HeadlessSelected();  // ROCHADIX_VIDEO=headless, or UseHeadless() was called
+void UseHeadless();       // select the headless backend from code (tests, rochadix-uci)
+// Empty input, cleared surface and records, mouse present and at (0, 0), pointer hidden,
+// virtual clock at 12:00:00.00, the generator seeded with 1.
+void HeadlessReset();
+void SetMousePresent(bool present);  // takes effect at the next MouseReset
+void SetRealClock(bool real);        // rochadix-uci: the time of day from the system clock
+
+// Input, in the order queued; the script format is documented in the README.
+int QueueScript(const std::string& script);  // lines of the script format; returns bad lines
+int LoadInputScript(const std::string& path);  // 1 loaded, 0 unreadable
+void QueueKeys(const std::string& bytes);      // raw key bytes, code page 437
+void QueueClick(int x, int y, int button);     // press and release at one point (0 left, 1 right)
+void QueueDrag(int x1, int y1, int x2, int y2);  // left press at one point, release at the other
+bool InputExhausted();  // the script is used up: the main loop ends as after "EN"
+
+std::int32_t VirtualTime();             // the virtual time of day in hundredths
+void AdvanceVirtualTime(std::int32_t hundredths);
+int SavePng(const std::string& path);   // the surface as an indexed PNG; 1 written, 0 failed
+
+// Reads back text drawn in the 8 x 8 font: count cells from (x, y), the top left of the first
+// glyph cell; a cell whose pixels match no glyph (in any one colour over any other) gives '?'.
+std::string ReadText(int x, int y, int count);
+
+}  // namespace platform
