@@ -10,7 +10,10 @@ bool OpenScreen();   // false: no usable display ("no VGA")
 void CloseScreen();
 void PumpEvents();   // rate-limited: window events and a present of a changed frame
 bool QuitRequested();  // the window's close button was pressed
-void ArmBreakKey(bool armed);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
+void ArmBreakKey(bool armed);
+// The computer is thinking: the headless backend holds ordinary scripted input back meanwhile
+// and delivers only the keys meant for a think; while thinking its virtual clock runs.
+void SetThinking(bool thinking);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
 std::string DataPath(const std::string& name);  // current directory first, then the data dir
 
 }  // namespace platform

@@ -59,6 +59,10 @@ void CloseScreen() {}
 void PumpEvents() {}
 bool QuitRequested() { return false; }
 void ArmBreakKey(bool) {}
+void SetThinking(bool) {}
+void QueueThinkKey(const std::string&, std::int32_t) {}
+bool ConsoleLineReady() { return false; }
+bool ConsoleReadLine(std::string&) { return false; }
 std::string DataPath(const std::string& name) { return name; }
 }  // namespace platform
 

@@ -32,6 +32,9 @@ int LoadInputScript(const std::string& path);  // 1 loaded, 0 unreadable
 void QueueKeys(const std::string& bytes);      // raw key bytes, code page 437
 void QueueClick(int x, int y, int button);     // press and release at one point (0 left, 1 right)
 void QueueDrag(int x1, int y1, int x2, int y2);  // left press at one point, release at the other
+// A key for a think: delivered while the computer thinks, once that much virtual time has passed
+// since the think began (0: at the first poll). rochadix-uci sends its "stop" this way.
+void QueueThinkKey(const std::string& bytes, std::int32_t afterHundredths);
 bool InputExhausted();  // the script is used up: the main loop ends as after "EN"
 
 std::int32_t VirtualTime();             // the virtual time of day in hundredths
