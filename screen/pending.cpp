@@ -1,6 +1,5 @@
 // Stand-ins until the screen lands; each goes when its real definition arrives.
 #include "screen/board_view.h"
-#include "screen/dialogs.h"
 #include "screen/info_panels.h"
 #include "screen/menu.h"
 #include "screen/panels.h"
@@ -30,8 +29,4 @@ void ShowLevel() {}
 void RedrawScreen() {}
 void DrawMenu() {}
 void DrawMenuItem(std::uint8_t) {}
-std::int32_t ReadNumber(std::uint8_t, std::int32_t min, std::int32_t) { return min; }
-void AskDepth() {}
-void AskFixedTime() {}
-void AskAverageTime() {}
 }  // namespace screen

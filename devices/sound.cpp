@@ -1,0 +1,24 @@
+#include "devices/sound.h"
+
+#include "platform/speaker.h"
+#include "rules/settings.h"
+
+namespace devices {
+
+void Beep(std::uint8_t kind) {
+    if (!rules::SoundOn) {
+        return;
+    }
+    if (kind == BeepError) {
+        platform::Bell();
+    } else if (kind == BeepClick) {
+        platform::Sound(800);
+        platform::Delay(30);
+        platform::NoSound();
+        platform::Sound(25);
+        platform::Delay(10);
+        platform::NoSound();
+    }
+}
+
+}  // namespace devices

@@ -1,0 +1,126 @@
+#include "screen/dialogs.h"
+
+#include <string>
+
+#include "devices/sound.h"
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "rules/settings.h"
+#include "screen/info_panels.h"
+#include "screen/panels.h"
+
+namespace screen {
+
+namespace {
+
+constexpr std::uint8_t KeyBackspace = 8;
+constexpr std::uint8_t KeyEnter = 13;
+constexpr int MaxDigits = 5;
+
+constexpr char DepthPrompt[] = "Tiefe [1..30]:";
+constexpr char FixedTimePrompt[] = "feste Zeit/Zug:";
+constexpr char AverageTimePrompt[] = "\xED-Zeit/Zug:";  // 0xED: the sign for an average
+
+void ShowInStrip(std::uint8_t column, const std::string& text, std::uint8_t width) {
+    TextField(440, 370, column, 1, text, StylePlain, width);
+}
+
+// Waits for a key; false when the input has ended instead.
+bool WaitForKey() {
+    while (!platform::KeyPressed()) {
+        if (platform::QuitRequested() || platform::InputExhausted()) {
+            return false;
+        }
+        platform::PumpEvents();
+    }
+    return true;
+}
+
+// Reads digits until Enter; false when the input ended first.
+bool ReadDigits(std::uint8_t column, std::string& buffer) {
+    buffer.clear();
+    for (;;) {
+        if (!WaitForKey()) {
+            return false;
+        }
+        std::uint8_t key = platform::ReadKey();
+        if (key == KeyEnter) {
+            return true;
+        }
+        bool accepted = false;
+        if (key == KeyBackspace && !buffer.empty()) {
+            buffer.pop_back();
+            accepted = true;
+        } else if (key >= '0' && key <= '9' && buffer.size() < MaxDigits) {
+            buffer.push_back(static_cast<char>(key));
+            accepted = true;
+        }
+        if (accepted) {
+            ShowInStrip(column, buffer, MaxDigits);
+        } else {
+            devices::Beep(devices::BeepError);
+        }
+    }
+}
+
+// The dialog's frame: prompt, number, cleared strip, level text. Settings change only
+// when a number was entered.
+bool AskNumber(const std::string& prompt, std::int32_t max, std::int32_t& number) {
+    ShowInStrip(3, prompt, 21);
+    number = ReadNumber(static_cast<std::uint8_t>(prompt.size() + 4), 1, max);
+    ShowInStrip(3, "", 21);
+    return number >= 1;
+}
+
+void SetTimeLevel(std::int32_t seconds, std::uint8_t mode) {
+    rules::SearchDepth = 30;
+    rules::MoveTime = seconds * 100;
+    rules::LevelMode = mode;
+}
+
+}  // namespace
+
+std::int32_t ReadNumber(std::uint8_t column, std::int32_t min, std::int32_t max) {
+    std::string buffer;
+    for (;;) {
+        if (!ReadDigits(column, buffer)) {
+            return min - 1;
+        }
+        if (!buffer.empty()) {
+            std::int32_t value = std::stoi(buffer);
+            if (value >= min && value <= max) {
+                return value;
+            }
+        }
+        devices::Beep(devices::BeepError);
+        ShowInStrip(column, "", MaxDigits);
+    }
+}
+
+void AskDepth() {
+    std::int32_t depth = 0;
+    if (AskNumber(DepthPrompt, 30, depth)) {
+        rules::SearchDepth = static_cast<std::int16_t>(depth);
+        rules::LevelMode = rules::LevelFixedDepth;
+    }
+    ShowLevel();
+}
+
+void AskFixedTime() {
+    std::int32_t seconds = 0;
+    if (AskNumber(FixedTimePrompt, 9999, seconds)) {
+        SetTimeLevel(seconds, rules::LevelFixedTime);
+    }
+    ShowLevel();
+}
+
+void AskAverageTime() {
+    std::int32_t seconds = 0;
+    if (AskNumber(AverageTimePrompt, 9999, seconds)) {
+        SetTimeLevel(seconds, rules::LevelAverageTime);
+    }
+    ShowLevel();
+}
+
+}  // namespace screen

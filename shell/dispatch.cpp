@@ -1,0 +1,186 @@
+#include "shell/dispatch.h"
+
+#include <cstdint>
+
+#include "book/book.h"
+#include "book/book_building.h"
+#include "devices/sound.h"
+#include "engine/clocks.h"
+#include "engine/think.h"
+#include "record/printer_log.h"
+#include "record/take_back.h"
+#include "rules/game_state.h"
+#include "rules/move_entry.h"
+#include "rules/settings.h"
+#include "screen/board_view.h"
+#include "screen/dialogs.h"
+#include "screen/info_panels.h"
+#include "screen/menu.h"
+#include "screen/panels.h"
+#include "shell/main_loop.h"
+
+namespace shell {
+
+namespace {
+
+void ComputerMoves() {
+    if (!rules::GameOver) {
+        engine::Think();
+    }
+}
+
+void EndProgram() {
+    QuitRequested = true;
+}
+
+void NewGameCommand() {
+    rules::NewGame();
+    screen::DrawAllPieces();
+}
+
+void RotateBoard() {
+    rules::BoardRotated = !rules::BoardRotated;
+    screen::DrawCoordinates();
+    screen::DrawAllPieces();
+}
+
+void TogglePrinter() {
+    rules::PrinterOn = static_cast<std::int16_t>(1 - rules::PrinterOn);
+    screen::DrawMenuItem(7);
+}
+
+void BookOn() {
+    rules::BookEnabled = true;
+    screen::DrawMenuItem(9);
+}
+
+void BookOff() {
+    rules::BookEnabled = false;
+    screen::DrawMenuItem(9);
+    screen::TextField(0, 393, 8, 5, "", screen::StylePlain, 16);
+}
+
+void ToggleComputer() {
+    rules::ComputerOff = static_cast<std::int16_t>(1 - rules::ComputerOff);
+    screen::DrawMenuItem(2);
+}
+
+void Analysis() {
+    rules::SearchDepth = 30;
+    rules::LevelMode = rules::LevelAnalysis;
+    screen::ShowLevel();
+}
+
+void ChooseBookCommand() {
+    if (book::BookOpen) {
+        devices::Beep(devices::BeepError);
+    } else {
+        book::ChooseBook();
+    }
+}
+
+void ToggleSound() {
+    rules::SoundOn = !rules::SoundOn;
+    screen::DrawMenuItem(6);
+}
+
+void ToggleInfo() {
+    rules::InfoOn = !rules::InfoOn;
+    screen::ClearSearchInfo();
+    screen::DrawMenuItem(15);
+}
+
+void ToggleCoordinates() {
+    rules::ShowCoordinates = !rules::ShowCoordinates;
+    screen::DrawCoordinates();
+    screen::DrawMenuItem(4);
+}
+
+struct CommandWord {
+    const char* Word;
+    void (*Action)();
+};
+
+// Compared in this order; the first equal word acts.
+const CommandWord CommandWords[] = {
+    {"SP", ComputerMoves},
+    {" ", ComputerMoves},
+    {"EN", EndProgram},
+    {"AN", NewGameCommand},
+    {"BD", RotateBoard},
+    {"DR", TogglePrinter},
+    {"BUCHAN", BookOn},
+    {"BUCHAUS", BookOff},
+    {"MZ", ToggleComputer},
+    {"ZU", record::TakeBack},
+    {"DS", record::PrintPosition},
+    {"ST", screen::AskDepth},
+    {"FZ", screen::AskFixedTime},
+    {"DZ", screen::AskAverageTime},
+    {"AS", Analysis},
+    {"WB", ChooseBookCommand},
+    {"TON", ToggleSound},
+    {"INFO", ToggleInfo},
+    {"BEWERTE", book::EvaluateBookFile},
+    {"KA", ToggleCoordinates},
+    {"IB", book::AppendGameLine},
+};
+
+std::string UpperCase(const std::string& text) {
+    std::string upper = text;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+// The side that has just moved pays the time since the last game move; the game's first
+// half-move costs nothing.
+void ChargeClock() {
+    if (rules::HistoryIndex == 1) {
+        rules::LastMoveStamp = engine::ClockNow();
+        return;
+    }
+    std::int32_t now = engine::ClockNow();
+    std::int32_t elapsed = engine::ElapsedTime(rules::LastMoveStamp, now);
+    bool whiteMoved = rules::SideToMove == rules::Black;
+    std::int32_t& total = whiteMoved ? rules::WhiteClockTotal : rules::BlackClockTotal;
+    total += elapsed;
+    screen::ShowTime(436, 30, whiteMoved ? 6 : 16, 2, total, screen::StylePlain, 8);
+    rules::ClockRecord[rules::HistoryIndex] = total;
+    rules::LastMoveStamp = now;
+}
+
+void PlayUserMove(const std::string& text) {
+    if (rules::GameOver) {
+        return;
+    }
+    if (rules::PlayMoveText(text) == 0) {
+        devices::Beep(devices::BeepError);
+        return;
+    }
+    rules::ReplayEnd = rules::HistoryIndex;
+    rules::RootSide = rules::SideToMove;
+    screen::DrawSideMarker();
+    ChargeClock();
+    if (rules::ComputerOff == 0 && !rules::GameOver) {
+        engine::Think();
+    }
+}
+
+}  // namespace
+
+void Dispatch(const std::string& commandText) {
+    std::string text = UpperCase(commandText);
+    for (const CommandWord& command : CommandWords) {
+        if (text == command.Word) {
+            command.Action();
+            return;
+        }
+    }
+    PlayUserMove(text);
+}
+
+}  // namespace shell

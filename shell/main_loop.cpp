@@ -1,0 +1,266 @@
+#include "shell/main_loop.h"
+
+#include <cstdint>
+
+#include "devices/mouse.h"
+#include "devices/sound.h"
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "record/take_back.h"
+#include "rules/game_state.h"
+#include "rules/settings.h"
+#include "screen/panels.h"
+#include "shell/dispatch.h"
+
+namespace shell {
+
+std::string CommandText;
+bool CommandComplete;
+bool QuitRequested;
+
+namespace {
+
+constexpr std::uint8_t KeyBackspace = 8;
+constexpr std::uint8_t KeyEnter = 13;
+constexpr std::uint8_t KeyEsc = 27;
+constexpr std::uint8_t KeySpace = 32;
+constexpr std::uint8_t KeyPlus = 43;
+constexpr std::uint8_t KeyMinus = 45;
+
+struct Point {
+    int X, Y;
+};
+
+bool BothIn(Point press, Point release, int x1, int y1, int x2, int y2) {
+    return InRect(press.X, press.Y, x1, y1, x2, y2) &&
+           InRect(release.X, release.Y, x1, y1, x2, y2);
+}
+
+void Complete(const std::string& text) {
+    CommandText = text;
+    CommandComplete = true;
+}
+
+void HandleKey(std::uint8_t key) {
+    switch (key) {
+        case KeyBackspace:
+            if (CommandText.empty()) {
+                devices::Beep(devices::BeepError);
+            } else {
+                CommandText.pop_back();
+            }
+            ShowCommandText(CommandText);
+            return;
+        case KeyEsc:
+            Complete(std::string(1, static_cast<char>(KeyEsc)));
+            return;
+        case KeySpace:
+            if (CommandText.empty()) {
+                Complete(" ");
+            } else {
+                devices::Beep(devices::BeepError);
+            }
+            return;
+        case KeyEnter:
+            if (CommandText.empty()) {
+                devices::Beep(devices::BeepError);
+            } else {
+                CommandComplete = true;
+            }
+            return;
+        case KeyMinus:
+            Complete("ZU");
+            return;
+        case KeyPlus:
+            record::ReplayForward();
+            return;
+        default:
+            if (static_cast<int>(CommandText.size()) < MaxCommandLength) {
+                CommandText.push_back(static_cast<char>(key));
+            } else {
+                devices::Beep(devices::BeepError);
+            }
+            ShowCommandText(CommandText);
+            return;
+    }
+}
+
+std::string SquareNameAt(Point p) {
+    int f = (p.X - 17) / 41;
+    int r = (p.Y - 42) / 41;
+    std::string name(2, ' ');
+    if (rules::BoardRotated) {
+        name[0] = static_cast<char>('h' - f);
+        name[1] = static_cast<char>('1' + r);
+    } else {
+        name[0] = static_cast<char>('a' + f);
+        name[1] = static_cast<char>('8' - r);
+    }
+    return name;
+}
+
+void BoardClick(Point press, Point release) {
+    std::string from = SquareNameAt(press);
+    std::string to = SquareNameAt(release);
+    if (from != to) {
+        CommandText = from + to;
+    } else if (CommandText.size() == 0 || CommandText.size() == 2) {
+        CommandText += to;
+    } else {
+        CommandText = to;
+    }
+    CommandComplete = CommandText.size() >= 4;
+    ShowCommandText(CommandText);
+}
+
+// The word of menu row k, or nullptr for the blank rows.
+const char* MenuWord(int k) {
+    static const char* const Words[16] = {nullptr, "an", "mz", " ",     "ka",    "bd",
+                                          "ton",   "dr", "ds", nullptr, "wb",    nullptr,
+                                          nullptr, nullptr, nullptr, "info"};
+    if (k == 9) {
+        return rules::BookEnabled ? "buchaus" : "buchan";
+    }
+    return Words[k];
+}
+
+void MenuClick(Point press, Point release) {
+    for (int k = 1; k <= 15; ++k) {
+        int y1 = k == 15 ? 364 : 28 + 24 * (k - 1);
+        int y2 = k == 15 ? 383 : 50 + 24 * (k - 1);
+        if (BothIn(press, release, 368, y1, 433, y2)) {
+            const char* word = MenuWord(k);
+            if (word == nullptr) {
+                return;
+            }
+            Complete(word);
+            if (k != 3) {
+                ShowCommandText(CommandText);
+            }
+            return;
+        }
+    }
+}
+
+// Repeats while the game can go that way; stops as well when a step achieved nothing.
+void TakeBackRepeated(int limit) {
+    for (int n = 0; n < limit && rules::HistoryIndex > 0; ++n) {
+        std::int16_t before = rules::HistoryIndex;
+        record::TakeBack();
+        if (rules::HistoryIndex >= before) {
+            return;
+        }
+    }
+}
+
+void ReplayRepeated(int limit) {
+    for (int n = 0; n < limit && rules::ReplayEnd > rules::HistoryIndex; ++n) {
+        std::int16_t before = rules::HistoryIndex;
+        record::ReplayForward();
+        if (rules::HistoryIndex <= before) {
+            return;
+        }
+    }
+}
+
+void ReplayClick(Point press, Point release) {
+    constexpr int Unlimited = 1 << 30;
+    if (BothIn(press, release, 444, 346, 475, 358)) {
+        TakeBackRepeated(Unlimited);
+    } else if (BothIn(press, release, 476, 346, 507, 358)) {
+        TakeBackRepeated(10);
+    } else if (BothIn(press, release, 512, 346, 537, 358)) {
+        record::TakeBack();
+    } else if (BothIn(press, release, 544, 346, 571, 358)) {
+        record::ReplayForward();
+    } else if (BothIn(press, release, 572, 346, 603, 358)) {
+        ReplayRepeated(10);
+    } else if (BothIn(press, release, 602, 346, 635, 358)) {
+        ReplayRepeated(Unlimited);
+    }
+}
+
+void ClassifyClick(Point press, Point release) {
+    if (BothIn(press, release, 17, 42, 344, 369)) {
+        BoardClick(press, release);
+    } else if (InRect(press.X, press.Y, 368, 28, 433, 383)) {
+        MenuClick(press, release);
+    } else if (InRect(press.X, press.Y, 444, 346, 635, 358)) {
+        ReplayClick(press, release);
+    } else if (BothIn(press, release, 621, 5, 633, 16)) {
+        Complete("en");
+        ShowCommandText(CommandText);
+    }
+}
+
+bool InputEnded() {
+    return platform::QuitRequested() || platform::InputExhausted();
+}
+
+void HandleMouse() {
+    if (devices::LeftButtonDown()) {
+        int count = 0;
+        Point press{}, release{};
+        devices::MousePressInfo(0, count, press.X, press.Y);
+        while (!devices::MouseReleaseInfo(0, count, release.X, release.Y)) {
+            if (InputEnded()) {
+                return;
+            }
+            platform::PumpEvents();
+        }
+        ClassifyClick(press, release);
+    } else if (devices::RightButtonDown() && !CommandText.empty()) {
+        CommandText.clear();
+        ShowCommandText(CommandText);
+    }
+}
+
+}  // namespace
+
+void MainLoop() {
+    CommandText.clear();
+    CommandComplete = false;
+    QuitRequested = false;
+    for (;;) {
+        if (platform::KeyPressed()) {
+            std::uint8_t key = platform::ReadKey();
+            FlushKeys();
+            HandleKey(key);
+        } else if (devices::MousePresent) {
+            HandleMouse();
+        }
+        if (CommandComplete) {
+            Dispatch(CommandText);
+            CommandComplete = false;
+            CommandText.clear();
+            ShowCommandText(CommandText);
+            if (QuitRequested) {
+                return;
+            }
+        }
+        if (InputEnded()) {
+            return;
+        }
+        platform::PumpEvents();
+    }
+}
+
+void ShowCommandText(const std::string& text) {
+    screen::TextField(440, 370, 3, 1, text, screen::StylePlain, 21);
+}
+
+bool InRect(int x, int y, int x1, int y1, int x2, int y2) {
+    auto u = [](int v) { return static_cast<std::uint16_t>(v); };
+    return u(x1) <= u(x) && u(x) <= u(x2) && u(y1) <= u(y) && u(y) <= u(y2);
+}
+
+void FlushKeys() {
+    while (platform::KeyPressed()) {
+        platform::Delay(50);
+        platform::ReadKey();
+    }
+}
+
+}  // namespace shell

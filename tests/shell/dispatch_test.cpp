@@ -1,0 +1,76 @@
+#include "shell/dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/game_state.h"
+#include "rules/settings.h"
+#include "shell/main_loop.h"
+
+namespace {
+
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rules::SetSettingDefaults();
+        rules::NewGame();
+        shell::QuitRequested = false;
+    }
+};
+
+TEST_F(DispatchTest, TogglesFlipTheirSettingInAnyCase) {
+    struct Case {
+        const char* Text;
+        bool (*Read)();
+    };
+    const Case cases[] = {
+        {"ton", [] { return rules::SoundOn; }},
+        {"Ka", [] { return rules::ShowCoordinates; }},
+        {"BD", [] { return rules::BoardRotated; }},
+        {"info", [] { return rules::InfoOn; }},
+        {"dr", [] { return rules::PrinterOn == 1; }},
+        {"mZ", [] { return rules::ComputerOff == 1; }},
+    };
+    for (const Case& c : cases) {
+        bool before = c.Read();
+        shell::Dispatch(c.Text);
+        EXPECT_NE(before, c.Read()) << c.Text;
+        shell::Dispatch(c.Text);
+        EXPECT_EQ(before, c.Read()) << c.Text;
+    }
+}
+
+TEST_F(DispatchTest, BookWordsSetRatherThanToggle) {
+    shell::Dispatch("buchaus");
+    shell::Dispatch("buchaus");
+    EXPECT_FALSE(rules::BookEnabled);
+    shell::Dispatch("BUCHAN");
+    EXPECT_TRUE(rules::BookEnabled);
+}
+
+TEST_F(DispatchTest, AnalysisSetsModeAndFullDepth) {
+    rules::SearchDepth = 5;
+    shell::Dispatch("as");
+    EXPECT_EQ(rules::LevelAnalysis, rules::LevelMode);
+    EXPECT_EQ(30, rules::SearchDepth);
+}
+
+TEST_F(DispatchTest, EnRequestsTheEndButNearMissesDoNot) {
+    for (const char* text : {"EN ", " EN", "E", "ENDE"}) {
+        shell::Dispatch(text);
+        EXPECT_FALSE(shell::QuitRequested) << text;
+    }
+    shell::Dispatch("eN");
+    EXPECT_TRUE(shell::QuitRequested);
+}
+
+TEST(InRect, BoundsInclusiveAndUnsigned) {
+    EXPECT_TRUE(shell::InRect(17, 42, 17, 42, 344, 369));
+    EXPECT_TRUE(shell::InRect(344, 369, 17, 42, 344, 369));
+    EXPECT_FALSE(shell::InRect(345, 100, 17, 42, 344, 369));
+    EXPECT_FALSE(shell::InRect(100, 41, 17, 42, 344, 369));
+    // A negative coordinate compares as a large unsigned number.
+    EXPECT_FALSE(shell::InRect(-1, 100, 0, 0, 639, 479));
+    EXPECT_TRUE(shell::InRect(-1, 0, 0, 0, 65535, 0));
+}
+
+}  // namespace
