@@ -1,11 +1,15 @@
-// The move list on screen, with scrolling.
+// The move list on screen: full-move rows 1..26 that scroll once the game is longer.
 #pragma once
 
 #include "rules/game_state.h"
 
 namespace record {
 
-void ListAddMove(const rules::Move& move);  // after a game half-move was made
-void ListTakeBack(int n, rules::Side side);  // after half-move n of side was taken back
+inline constexpr int ListRows = 26;
+
+// After a game half-move was made: HistoryIndex counts it and RootSide is the side that made it.
+void ListAddMove(const rules::Move& move);
+// After half-move n of side was taken back, with the mouse pointer hidden.
+void ListTakeBack(int n, rules::Side side);
 
 }  // namespace record
