@@ -160,15 +160,14 @@ void TakeBack() {
     rules::LastMoveStamp = engine::ClockNow();
 }
 
-int ReplayForward() {
+void ReplayForward() {
     if (rules::ReplayEnd <= rules::HistoryIndex) {
-        return 0;
+        return;
     }
     const rules::Move& next = rules::GameRecord[rules::HistoryIndex + 1];
     const std::string text =
         rules::SquareName(next.From, false) + rules::SquareName(next.To, false);
-    int played = rules::PlayMoveText(text);
-    if (played == 1) {
+    if (rules::PlayMoveText(text) == 1) {
         rules::RootSide = rules::SideToMove;
         screen::DrawSideMarker();
         SetClockOf(static_cast<rules::Side>(-rules::SideToMove),
@@ -177,21 +176,6 @@ int ReplayForward() {
         devices::Beep(devices::BeepError);
     }
     rules::LastMoveStamp = engine::ClockNow();
-    return played;
-}
-
-void TakeBackUpTo(int count) {
-    for (int i = 0; i < count && rules::HistoryIndex > 0; ++i) {
-        TakeBack();
-    }
-}
-
-void ReplayUpTo(int count) {
-    for (int i = 0; i < count && rules::ReplayEnd > rules::HistoryIndex; ++i) {
-        if (ReplayForward() == 0) {
-            return;
-        }
-    }
 }
 
 }  // namespace record

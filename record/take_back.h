@@ -3,10 +3,7 @@
 
 namespace record {
 
-void TakeBack();      // the last half-move; nothing when no half-move has been played
-int ReplayForward();  // 1 the next recorded half-move was played; 0 at ReplayEnd or refused
-// The replay buttons: up to count half-moves back or forward; replay stops at a refused one.
-void TakeBackUpTo(int count);
-void ReplayUpTo(int count);
+void TakeBack();       // the last half-move; nothing when no half-move has been played
+void ReplayForward();  // the next recorded half-move; nothing when HistoryIndex is at ReplayEnd
 
 }  // namespace record
