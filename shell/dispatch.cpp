@@ -47,7 +47,6 @@ void RotateBoard() {
 void TogglePrinter() {
     rules::PrinterOn = static_cast<std::int16_t>(1 - rules::PrinterOn);
     screen::DrawMenuItem(7);
-    record::PrinterSwitched();
 }
 
 void BookOn() {
