@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "book/book.h"
-#include "screen/panels.h"
 #include "screen/info_panels.h"
+#include "screen/panels.h"
 
 namespace rules {
 
@@ -29,11 +29,11 @@ const PieceCode InitialBoard[120] = {
 };
 // clang-format on
 
-const std::int16_t DirectionOffsets[16] = {-9,  -11, 9,   11, -1,  10,  1,   -10,
-                                           19,  21,  12,  -8, -19, -21, -12, 8};
+const std::int16_t DirectionOffsets[16] = {-9, -11, 9,  11, -1,  10,  1,   -10,
+                                           19, 21,  12, -8, -19, -21, -12, 8};
 const DirectionRange PieceDirections[7] = {
-    {0, 0, false}, {-1, -1, false}, {4, 7, true}, {0, 3, true},
-    {8, 15, false}, {0, 7, true},   {0, 7, false},
+    {0, 0, false},  {-1, -1, false}, {4, 7, true},  {0, 3, true},
+    {8, 15, false}, {0, 7, true},    {0, 7, false},
 };
 const std::int16_t MaterialValue[7] = {0, 100, 500, 350, 325, 900, 0};
 
@@ -101,6 +101,7 @@ void NewGame() {
     FiftyMoveDraw = false;
     RepetitionDraw = false;
     ReversibleCount = 0;
+    ReversibleHistory[0] = 0;
     RepetitionFound = false;
     screen::DrawInfoPanel();
     screen::ShowLevel();
@@ -131,8 +132,8 @@ void TestRepetition() {
         return;
     }
     for (int k = n - 2; k > 0 && !RepetitionFound; k -= 2) {
-        if (std::memcmp(&PositionHistory[k][1], &PositionHistory[n][1],
-                        119 * sizeof(PieceCode)) == 0) {
+        if (std::memcmp(&PositionHistory[k][1], &PositionHistory[n][1], 119 * sizeof(PieceCode)) ==
+            0) {
             ++occurrences;
             if (occurrences >= 3) {
                 RepetitionFound = true;
@@ -148,6 +149,10 @@ bool BoardIsOk() {
         if (border != (Board[s] == OffBoard)) {
             return false;
         }
+    }
+    if (WhiteKingSquare < 21 || WhiteKingSquare > 98 || BlackKingSquare < 21 ||
+        BlackKingSquare > 98) {
+        return false;
     }
     if (Board[WhiteKingSquare] != King || Board[BlackKingSquare] != -King) {
         return false;

@@ -58,7 +58,8 @@ extern std::int16_t HasCastled[3];   // indexed by Side + 1: [0] black, [2] whit
 extern std::int16_t Ply;             // depth of the current search line, 0 = game position
 extern std::int16_t HistoryIndex;    // half-moves made since the new game, search line included
 extern std::uint8_t ReversibleCount;  // half-moves since the last capture or pawn move
-extern std::uint8_t ReversibleHistory[HistorySize];  // ReversibleCount after the k-th half-move
+// ReversibleCount after the k-th half-move; entry 0 is the count the game started from.
+extern std::uint8_t ReversibleHistory[HistorySize];
 // Board as it stood when ReversibleCount was k (entries 1..49 are used; no entry 0).
 extern BoardArray PositionHistory[256];
 extern bool GameOver;         // drawn, mated or stalemated: no more moves are played

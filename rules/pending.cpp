@@ -6,14 +6,20 @@
 #include "rules/record_move.h"
 
 namespace rules {
-void GenerateMoves(std::int16_t) { ListStart[Ply + 1] = ListStart[Ply]; }
-void MakeMove(int) {}
-void UnmakeMove(int) {}
-std::int16_t IsAttacked(Square, Side) { return 0; }
-std::int16_t PlayMoveText(const std::string&) { return 0; }
-Square ParseSquare(const std::string&) { return 0; }
-std::string LowerCaseText(const std::string& text) { return text; }
-std::string SquareName(Square, bool) { return "a1"; }
-std::string MoveNotation(Move) { return {}; }
+std::int16_t PlayMoveText(const std::string&) {
+    return 0;
+}
+Square ParseSquare(const std::string&) {
+    return 0;
+}
+std::string LowerCaseText(const std::string& text) {
+    return text;
+}
+std::string SquareName(Square, bool) {
+    return "a1";
+}
+std::string MoveNotation(Move) {
+    return {};
+}
 void RecordAndCheckDraw(std::int16_t, std::int16_t, int) {}
 }  // namespace rules
