@@ -1,0 +1,216 @@
+#include "rules/movegen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/evaluate.h"
+#include "engine/search.h"
+#include "rules/game_state.h"
+#include "rules/make_move.h"
+#include "tests/rules/position_fixture.h"
+
+namespace {
+
+using rules::Move;
+using rules_test::Sq;
+
+constexpr rules::PieceCode K = rules::King, Q = rules::Queen, R = rules::Rook, B = rules::Bishop,
+                           N = rules::Knight, P = rules::Pawn;
+
+void ClearSearchMoves() {
+    std::memset(engine::PrincipalVariation, 0, sizeof engine::PrincipalVariation);
+    std::memset(engine::Killers, 0, sizeof engine::Killers);
+}
+
+std::vector<Move> Generate(int depth) {
+    rules::GenerateMoves(static_cast<std::int16_t>(depth));
+    return {rules::MoveStack + rules::ListStart[rules::Ply],
+            rules::MoveStack + rules::ListStart[rules::Ply + 1]};
+}
+
+// Generates the list at the current ply and makes the move from-to; fails the test if absent.
+void Play(const char* from, const char* to) {
+    rules::GenerateMoves(1);
+    for (int i = rules::ListStart[rules::Ply]; i < rules::ListStart[rules::Ply + 1]; ++i) {
+        if (rules::MoveStack[i].From == Sq(from) && rules::MoveStack[i].To == Sq(to)) {
+            rules::MakeMove(i);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no move " << from << to;
+}
+
+bool HasCastling(const std::vector<Move>& list, int type) {
+    for (const Move& m : list) {
+        if (m.Castling == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class MoveGeneration : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        ClearSearchMoves();
+    }
+    void TearDown() override {
+        ClearSearchMoves();
+    }
+};
+
+TEST_F(MoveGeneration, InitialPositionListsTwentyMovesInOrder) {
+    rules::NewGame();
+    const char* expected[20][2] = {{"b1", "a3"}, {"b1", "c3"}, {"g1", "f3"}, {"g1", "h3"},
+                                   {"a2", "a3"}, {"a2", "a4"}, {"b2", "b3"}, {"b2", "b4"},
+                                   {"c2", "c3"}, {"c2", "c4"}, {"d2", "d3"}, {"d2", "d4"},
+                                   {"e2", "e3"}, {"e2", "e4"}, {"f2", "f3"}, {"f2", "f4"},
+                                   {"g2", "g3"}, {"g2", "g4"}, {"h2", "h3"}, {"h2", "h4"}};
+    const std::vector<Move> list = Generate(1);
+    ASSERT_EQ(20u, list.size());
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(Sq(expected[i][0]), list[i].From) << i;
+        EXPECT_EQ(Sq(expected[i][1]), list[i].To) << i;
+        EXPECT_EQ(0, list[i].Score) << i;
+        const bool doubleStep = list[i].To - list[i].From == 20;
+        EXPECT_EQ(doubleStep ? list[i].From + 10 : 0, list[i].EpSquare) << i;
+    }
+    EXPECT_EQ(0, rules::SliderMobility[0]);
+    EXPECT_EQ(20, rules::ListStart[1]);
+    EXPECT_TRUE(Generate(0).empty());
+}
+
+TEST_F(MoveGeneration, PromotionsComeInFoursWithCaptureScores) {
+    rules_test::SetUpPieces({{"g7", P}, {"h8", -R}, {"f8", -N}, {"a1", K}, {"a8", -K}},
+                            rules::White);
+    struct Expected {
+        const char* To;
+        int Captured;
+        int Score;
+    };
+    const Expected expected[3] = {{"g8", 0, 0}, {"h8", R, 488}, {"f8", N, 313}};
+    const int promotions[4] = {Q, N, B, R};
+    for (const int depth : {1, 0}) {
+        std::vector<Move> pawnMoves;
+        for (const Move& m : Generate(depth)) {
+            if (m.From == Sq("g7")) {
+                pawnMoves.push_back(m);
+            }
+        }
+        ASSERT_EQ(12u, pawnMoves.size()) << "depth " << depth;
+        for (int i = 0; i < 12; ++i) {
+            const Expected& e = expected[i / 4];
+            EXPECT_EQ(Sq(e.To), pawnMoves[i].To) << i;
+            EXPECT_EQ(e.Captured, pawnMoves[i].Captured) << i;
+            EXPECT_EQ(e.Score, pawnMoves[i].Score) << i;
+            EXPECT_EQ(promotions[i % 4], pawnMoves[i].Promotion) << i;
+        }
+    }
+}
+
+TEST_F(MoveGeneration, EnPassantComesAfterPieceMovesAndBeforeCastling) {
+    rules_test::SetUpPieces({{"e1", K}, {"h1", R}, {"e5", P}, {"d7", -P}, {"e8", -K}},
+                            rules::Black);
+    Play("d7", "d5");
+    EXPECT_EQ(Sq("d6"), rules::EpTarget[rules::Ply]);
+    const std::vector<Move> list = Generate(1);
+    ASSERT_GE(list.size(), 2u);
+    const Move& ep = list[list.size() - 2];
+    EXPECT_EQ(Sq("e5"), ep.From);
+    EXPECT_EQ(Sq("d6"), ep.To);
+    EXPECT_EQ(1, ep.Captured);
+    EXPECT_EQ(Sq("d5"), ep.EpSquare);
+    EXPECT_EQ(100, ep.Score);
+    EXPECT_EQ(1, list.back().Castling);
+    const std::vector<Move> captures = Generate(0);
+    ASSERT_EQ(2u, captures.size());
+    EXPECT_EQ(Sq("d6"), captures[0].To);
+}
+
+TEST_F(MoveGeneration, CastlingRefusedAfterAPieceWentAndCameBack) {
+    struct Case {
+        const char* From;
+        const char* To;
+        bool KingSide;
+        bool QueenSide;
+    };
+    const Case cases[] = {
+        {"a1", "a2", true, false}, {"h1", "h2", false, true}, {"e1", "f1", false, false}};
+    for (const Case& c : cases) {
+        rules_test::SetUpPieces({{"e1", K}, {"a1", R}, {"h1", R}, {"e8", -K}}, rules::White);
+        Play(c.From, c.To);
+        Play("e8", "d8");
+        Play(c.To, c.From);
+        Play("d8", "e8");
+        const std::vector<Move> list = Generate(1);
+        EXPECT_EQ(c.KingSide, HasCastling(list, 1)) << c.From << c.To;
+        EXPECT_EQ(c.QueenSide, HasCastling(list, 2)) << c.From << c.To;
+    }
+}
+
+TEST_F(MoveGeneration, QueenSideCastlingMayCrossAnAttackedB1ButNotD1) {
+    struct Case {
+        const char* Attacker;
+        bool QueenSide;
+    };
+    for (const Case& c : {Case{"b8", true}, Case{"d8", false}, Case{"c8", false}}) {
+        rules_test::SetUpPieces({{"e1", K}, {"a1", R}, {c.Attacker, -R}, {"h8", -K}}, rules::White);
+        EXPECT_EQ(c.QueenSide, HasCastling(Generate(1), 2)) << c.Attacker;
+        EXPECT_EQ(c.QueenSide, HasCastling(Generate(0), 2)) << c.Attacker;
+    }
+}
+
+TEST_F(MoveGeneration, CaptureScoresAndOrderingBonuses) {
+    rules_test::SetUpPieces({{"d1", Q}, {"d5", -P}, {"a1", K}, {"h8", -K}, {"h1", R}},
+                            rules::White);
+    auto find = [](const std::vector<Move>& list, const char* from, const char* to) {
+        for (const Move& m : list) {
+            if (m.From == Sq(from) && m.To == Sq(to)) {
+                return static_cast<int>(m.Score);
+            }
+        }
+        return -9999;
+    };
+    EXPECT_EQ(-12, find(Generate(1), "d1", "d5"));
+    engine::PrincipalVariation[0][0] = {Sq("h1"), Sq("h5")};
+    engine::Killers[0][0] = {Sq("h1"), Sq("h5")};
+    engine::Killers[0][1] = {Sq("d1"), Sq("d5")};
+    std::vector<Move> list = Generate(1);
+    EXPECT_EQ(500, find(list, "h1", "h5"));
+    EXPECT_EQ(-12 + 150, find(list, "d1", "d5"));
+    engine::PrincipalVariation[0][0] = {};
+    engine::Killers[0][1] = {Sq("d1"), Sq("d4")};
+    list = Generate(1);
+    EXPECT_EQ(250, find(list, "h1", "h5"));
+    EXPECT_EQ(150, find(list, "d1", "d4"));
+    EXPECT_EQ(0, find(list, "d1", "d3"));
+}
+
+TEST_F(MoveGeneration, RecaptureOnOwnArrivalSquareGetsThreeHundred) {
+    rules_test::SetUpPieces({{"a1", K}, {"d1", R}, {"h8", -K}, {"d8", -R}, {"c3", N}},
+                            rules::White);
+    Play("d1", "d5");
+    Play("d8", "d5");
+    for (const Move& m : Generate(1)) {
+        if (m.To == Sq("d5")) {
+            EXPECT_EQ(500 - 325 / 8 + 300, m.Score);
+        }
+    }
+}
+
+TEST_F(MoveGeneration, SliderMobilitySumsQuietRookAndBishopTargets) {
+    rules_test::SetUpPieces({{"a1", K}, {"h8", -K}, {"d4", Q}, {"b1", B}}, rules::White);
+    rules::GenerateMoves(1);
+    // b1 bishop: a2, c2 d3 e4 f5 g6 h7; the queen adds nothing.
+    int expected = 0;
+    for (const char* s : {"a2", "c2", "d3", "e4", "f5", "g6", "h7"}) {
+        expected += engine::CentreTable[Sq(s)];
+    }
+    EXPECT_EQ(expected, rules::SliderMobility[0]);
+    rules::GenerateMoves(0);
+    EXPECT_EQ(0, rules::SliderMobility[0]);
+}
+
+}  // namespace
