@@ -1,18 +1,24 @@
-// The opening book: one file of 258-byte records, read record by record.
+// The opening book: one file of 258-byte records, read record by record, never held in memory.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace book {
 
-extern bool BookOpen;               // the book file is open
-extern bool OutOfBook;              // the game has left the book for good
-extern std::string CurrentBookLine;  // the line the game follows
+extern bool BookOpen;                   // the book file is open
+extern bool OutOfBook;                  // the game has left the book for good
+extern std::string CurrentBookLine;     // the line the game follows
+extern std::int32_t RecordCount;        // records in the open book, taken when it was opened
+extern std::int32_t CurrentLineNumber;  // record of CurrentBookLine, counted from 1
+extern std::FILE* BookFile;             // the open book, or null
 
-bool OpenBook();
+bool OpenBook();   // opens BookFileName (current directory first, then the data directory)
 void CloseBook();  // closes the file and marks the game out of book
-std::string NextBookMove();
-void ChooseBook();  // the dialogue behind "WB"
+std::string NextBookMove();  // the next book move as 4 characters, or empty: the book has none
+int FindBookLine();  // best line beginning with the game into CurrentBookLine; 0 read failure
+void ChooseBook();   // the dialogue behind "WB"
 int PlayBookMove();  // the computer's book step: 1 a book move was played, 0 search instead
 
 }  // namespace book

@@ -1,6 +1,7 @@
 // Stand-ins until the engine lands; each goes when its real definition arrives.
 #include "engine/evaluate.h"
 #include "engine/search.h"
+#include "engine/search_info.h"
 #include "engine/think.h"
 
 namespace engine {
@@ -20,4 +21,5 @@ std::int16_t LastScore;
 rules::Move SavedBest;
 std::int32_t ThinkStart;
 void Think() {}
+void ShowScore(std::int16_t, int, int, int, int, std::uint8_t, std::uint8_t) {}
 }  // namespace engine

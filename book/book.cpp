@@ -1,0 +1,237 @@
+#include "book/book.h"
+
+#include "book/book_file.h"
+#include "devices/sound.h"
+#include "engine/search_info.h"
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "rules/game_state.h"
+#include "rules/move_entry.h"
+#include "rules/settings.h"
+#include "screen/panels.h"
+
+namespace book {
+
+bool BookOpen;
+bool OutOfBook;
+std::string CurrentBookLine;
+std::int32_t RecordCount;
+std::int32_t CurrentLineNumber;
+std::FILE* BookFile;
+
+namespace {
+
+constexpr int InfoX = 0;  // the information panel's origin
+constexpr int InfoY = 393;
+constexpr char OpeningBookText[] =
+    "Er\x94"
+    "ffnungsbuch";  // "Eröffnungsbuch"
+constexpr char BookPromptText[] = "Buch [t,b,s] ? ";
+
+void ShowBestLineField(const std::string& text) {
+    screen::TextField(InfoX, InfoY, 5, 7, text, screen::StylePlain, 74);
+}
+
+void ShowSearchField(const std::string& text) {
+    screen::TextField(InfoX, InfoY, 8, 5, text, screen::StylePlain, 14);
+}
+
+void ShowBookError(const std::string& move) {
+    const std::string text = "Buchfehler [" + move + "] V:" + std::to_string(CurrentLineNumber) +
+                             " Z:" + std::to_string(rules::HistoryIndex + 1);
+    screen::TextField(InfoX, InfoY, 12, 1, text, screen::StylePlain, 31);
+}
+
+// A line's value in the "Bewertung:" field, from the side to move's view.
+void ShowLineValue(std::int16_t value) {
+    const int shown = rules::RootSide == rules::White ? value : -value;
+    engine::ShowScore(static_cast<std::int16_t>(shown), InfoX, InfoY, 51, 5, screen::StylePlain,
+                      13);
+}
+
+std::string HalfMoveOf(const std::string& line, int k) {
+    const std::size_t start = 4 * static_cast<std::size_t>(k);
+    return start < line.size() ? line.substr(start, 4) : std::string();
+}
+
+bool BeginsWith(const std::string& line, const std::string& prefix) {
+    return line.size() >= prefix.size() && line.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool FavoursRootSide(std::int16_t value) {
+    return rules::RootSide == rules::White ? value > 0 : value < 0;
+}
+
+// A random record whose value favours the side to move, and the line from it; empty when the
+// book has none such or cannot be read.
+std::string RandomStart() {
+    const std::int32_t range = RecordCount & 0xFFFF;
+    std::int32_t i = range > 0 ? platform::Random(range) : 0;
+    BookRecord record;
+    for (std::int32_t tried = 0; tried < RecordCount; ++tried) {
+        if (ReadBookRecord(BookFile, i, record) == 0) {
+            return {};
+        }
+        if (FavoursRootSide(record.LineValue)) {
+            ShowLineValue(record.LineValue);
+            CurrentBookLine = record.LineText;
+            CurrentLineNumber = i + 1;
+            return HalfMoveOf(CurrentBookLine, rules::HistoryIndex);
+        }
+        i = i + 1 < RecordCount ? i + 1 : 0;
+    }
+    return {};
+}
+
+bool Better(std::int16_t value, std::int16_t best) {
+    if (value == best) {
+        return platform::Random(10) > 5;
+    }
+    return rules::RootSide == rules::White ? value > best : value < best;
+}
+
+// The book's continuation after the move just played, in the "HV:" field.
+void ShowContinuation(int wholeMoves) {
+    ShowBestLineField("");
+    for (int j = 1; j <= wholeMoves - rules::HistoryIndex && j <= 15; ++j) {
+        const std::string move = HalfMoveOf(CurrentBookLine, rules::HistoryIndex + j - 1);
+        screen::TextField(InfoX, InfoY, 5 * j, 7, rules::LowerCaseText(move), screen::StylePlain,
+                          4);
+    }
+}
+
+}  // namespace
+
+bool OpenBook() {
+    BookFile = std::fopen(platform::DataPath(rules::BookFileName).c_str(), "rb");
+    if (BookFile == nullptr) {
+        return false;
+    }
+    // Unbuffered: every record is its own positioned read, and a failing read shows at once.
+    std::setvbuf(BookFile, nullptr, _IONBF, 0);
+    RecordCount = CountBookRecords(BookFile);
+    if (RecordCount < 0) {
+        std::fclose(BookFile);
+        BookFile = nullptr;
+        return false;
+    }
+    BookOpen = true;
+    return true;
+}
+
+void CloseBook() {
+    if (BookOpen && BookFile != nullptr) {
+        std::fclose(BookFile);
+    }
+    BookFile = nullptr;
+    BookOpen = false;
+    OutOfBook = true;
+    ShowBestLineField("");
+    ShowSearchField("");
+}
+
+int FindBookLine() {
+    const std::string& game = rules::GameMoveText;
+    std::int16_t best = 0;
+    std::string bestLine;
+    bool found = false;
+    BookRecord record;
+    int readable = 1;
+    for (std::int32_t i = 0; i < RecordCount; ++i) {
+        if (ReadBookRecord(BookFile, i, record) == 0) {
+            readable = 0;
+            found = false;
+            break;
+        }
+        if (record.LineText.size() <= game.size()) {
+            continue;
+        }
+        if (!BeginsWith(record.LineText, game)) {
+            if (found) {
+                break;
+            }
+            continue;
+        }
+        if (!found || Better(record.LineValue, best)) {
+            best = record.LineValue;
+            bestLine = record.LineText;
+            CurrentLineNumber = i + 1;
+            found = true;
+        }
+    }
+    CurrentBookLine = found ? bestLine : std::string();
+    ShowLineValue(found ? best : 0);
+    return readable;
+}
+
+std::string NextBookMove() {
+    const std::string& game = rules::GameMoveText;
+    if (!BookOpen && !OpenBook()) {
+        return {};
+    }
+    if (game.empty()) {
+        return RandomStart();
+    }
+    if (CurrentBookLine == game) {
+        ShowBestLineField("");
+        return {};
+    }
+    if (BeginsWith(CurrentBookLine, game)) {
+        if (CurrentBookLine.size() <= game.size() + 4) {
+            ShowBestLineField("");
+        }
+        return CurrentBookLine.substr(game.size(), 4);
+    }
+    if (FindBookLine() == 0 || CurrentBookLine.empty()) {
+        return {};
+    }
+    return HalfMoveOf(CurrentBookLine, rules::HistoryIndex);
+}
+
+void ChooseBook() {
+    screen::TextField(440, 370, 3, 1, BookPromptText, screen::StylePlain, 21);
+    for (;;) {
+        std::uint8_t key = platform::ReadKey();
+        if (key == 0) {
+            platform::ReadKey();  // an extended key's scan code is no letter
+        }
+        if (key >= 'a' && key <= 'z') {
+            key = static_cast<std::uint8_t>(key - 'a' + 'A');
+        }
+        if (key == 'B' || key == 'S' || key == 'T') {
+            rules::BookFileName = key == 'B'   ? "blitz.fbk"
+                                  : key == 'S' ? "standard.fbk"
+                                               : "tunier.fbk";
+            break;
+        }
+        devices::Beep(devices::BeepError);
+    }
+    screen::TextField(440, 370, 3, 1, "", screen::StylePlain, 21);
+}
+
+int PlayBookMove() {
+    if (!rules::BookEnabled || OutOfBook) {
+        return 0;
+    }
+    const std::string move = NextBookMove();
+    if (move.empty()) {
+        CloseBook();
+        return 0;
+    }
+    if (rules::PlayMoveText(move) == 0) {
+        ShowBookError(move);
+        CloseBook();
+        return 0;
+    }
+    const int wholeMoves = static_cast<int>(CurrentBookLine.size() / 4);
+    if (wholeMoves > rules::HistoryIndex) {
+        ShowSearchField(OpeningBookText);
+        if (rules::InfoOn) {
+            ShowContinuation(wholeMoves);
+        }
+    }
+    return 1;
+}
+
+}  // namespace book

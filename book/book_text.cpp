@@ -1,0 +1,198 @@
+#include "book/book_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "rules/game_state.h"
+#include "rules/move_entry.h"
+
+namespace book {
+
+namespace {
+
+std::string WithoutLineEnd(const std::string& line) {
+    std::string text = line;
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool IsMoveText(const std::string& moves) {
+    if (moves.size() % 4 != 0) {
+        return false;
+    }
+    for (std::size_t k = 0; k < moves.size(); k += 2) {
+        if (moves[k] < 'a' || moves[k] > 'h' || moves[k + 1] < '1' || moves[k + 1] > '8') {
+            return false;
+        }
+    }
+    return true;
+}
+
+int ParseValue(const std::string& text, std::int16_t& value) {
+    std::size_t k = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (k == text.size() || text.size() - k > 5) {
+        return 0;
+    }
+    long number = 0;
+    for (std::size_t d = k; d < text.size(); ++d) {
+        if (text[d] < '0' || text[d] > '9') {
+            return 0;
+        }
+        number = number * 10 + (text[d] - '0');
+    }
+    number = k == 1 ? -number : number;
+    if (number < -32768 || number > 32767) {
+        return 0;
+    }
+    value = static_cast<std::int16_t>(number);
+    return 1;
+}
+
+std::string UpperCase(const std::string& text) {
+    std::string upper = text;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+// An evaluated value wins over "not evaluated"; of two evaluated ones the later wins.
+void MergeLine(std::map<std::string, std::int16_t>& lines, const BookRecord& record) {
+    const auto [entry, inserted] = lines.emplace(record.LineText, record.LineValue);
+    if (!inserted && record.LineValue != NotEvaluated) {
+        entry->second = record.LineValue;
+    }
+}
+
+std::string LineError(int number, const std::string& what) {
+    return "line " + std::to_string(number) + ": " + what;
+}
+
+}  // namespace
+
+bool IsLevelOrEmptyLine(const std::string& line) {
+    const std::string text = WithoutLineEnd(line);
+    return text.empty() || StartsWith(text, "Suchtiefe: ") || StartsWith(text, "Zeit pro Zug: ");
+}
+
+bool IsErrorLine(const std::string& line) {
+    return StartsWith(line, "### Fehler");
+}
+
+int ParseVariationLine(const std::string& line, BookRecord& record) {
+    const std::string text = WithoutLineEnd(line);
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos || !IsMoveText(text.substr(0, blank))) {
+        return 0;
+    }
+    if (blank / 4 > static_cast<std::size_t>(MaxLineHalfMoves)) {
+        return 0;
+    }
+    if (ParseValue(text.substr(blank + 1), record.LineValue) == 0) {
+        return 0;
+    }
+    record.LineText = UpperCase(text.substr(0, blank));
+    return 1;
+}
+
+int RefusedHalfMove(const std::string& lineText) {
+    rules::NewGame();
+    const int halfMoves = static_cast<int>(lineText.size() / 4);
+    for (int k = 1; k <= halfMoves; ++k) {
+        const std::string move = lineText.substr(4 * static_cast<std::size_t>(k - 1), 4);
+        // Move entry also takes a move written backwards; a book line must read as played.
+        if (rules::PlayMoveText(move) == 0 || rules::GameMoveText.size() != 4u * k ||
+            rules::GameMoveText.compare(4u * (k - 1), 4, move) != 0) {
+            return k;
+        }
+        rules::RootSide = rules::SideToMove;
+    }
+    return 0;
+}
+
+int ReadVariationText(std::istream& in, std::vector<BookRecord>& records,
+                      std::vector<std::string>& errors) {
+    std::map<std::string, std::int16_t> lines;
+    std::string line;
+    bool inErrorBlock = false;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (IsErrorLine(line)) {
+            inErrorBlock = true;
+            continue;
+        }
+        if (IsLevelOrEmptyLine(line)) {
+            inErrorBlock = false;
+            continue;
+        }
+        if (inErrorBlock) {
+            continue;  // the refused variation that the error block repeats
+        }
+        BookRecord record;
+        if (ParseVariationLine(line, record) == 0) {
+            errors.push_back(LineError(number, "not a variation line: " + WithoutLineEnd(line)));
+            continue;
+        }
+        const int refused = RefusedHalfMove(record.LineText);
+        if (refused > 0) {
+            const std::string move =
+                rules::LowerCaseText(record.LineText.substr(4 * (refused - 1), 4));
+            errors.push_back(LineError(
+                number, "illegal move " + move + " at half-move " + std::to_string(refused)));
+            continue;
+        }
+        MergeLine(lines, record);
+    }
+    if (lines.size() > static_cast<std::size_t>(MaxBookRecords)) {
+        errors.push_back("more than " + std::to_string(MaxBookRecords) + " lines");
+    }
+    records.clear();
+    for (const auto& [text, value] : lines) {
+        records.push_back({text, value});
+    }
+    rules::NewGame();
+    return errors.empty() ? 1 : 0;
+}
+
+int WriteBookFile(const std::string& path, const std::vector<BookRecord>& records) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return 0;
+    }
+    int written = 1;
+    for (std::size_t n = 0; n < records.size() && written == 1; ++n) {
+        written = WriteBookRecord(file, static_cast<std::int32_t>(n), records[n]);
+    }
+    if (std::fclose(file) != 0) {
+        written = 0;
+    }
+    return written;
+}
+
+int WriteVariationText(const std::string& bookPath, std::ostream& out) {
+    std::FILE* file = std::fopen(bookPath.c_str(), "rb");
+    if (file == nullptr) {
+        return 0;
+    }
+    const std::int32_t count = CountBookRecords(file);
+    BookRecord record;
+    int readable = count >= 0 ? 1 : 0;
+    for (std::int32_t n = 0; n < count && readable == 1; ++n) {
+        readable = ReadBookRecord(file, n, record);
+        if (readable == 1) {
+            out << rules::LowerCaseText(record.LineText) << ' ' << record.LineValue << "\r\n";
+        }
+    }
+    std::fclose(file);
+    return readable;
+}
+
+}  // namespace book

@@ -1,0 +1,55 @@
+// A scratch directory as the current directory for one test, and book files written into it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "book/book.h"
+#include "book/book_file.h"
+#include "book/book_text.h"
+#include "platform/random.h"
+#include "rules/game_state.h"
+#include "rules/settings.h"
+
+class BookScratch : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               (std::string("rochadix_") + info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+        rules::SetSettingDefaults();
+        rules::SoundOn = false;
+        rules::NewGame();
+        rules::BookFileName = "test.fbk";
+        platform::RandomSeed(1);
+    }
+
+    void TearDown() override {
+        rules::NewGame();
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    static void WriteBook(const std::vector<book::BookRecord>& records,
+                          const std::string& name = "test.fbk") {
+        ASSERT_EQ(1, book::WriteBookFile(name, records));
+    }
+
+    // The game as the book sees it, without playing the moves.
+    static void SetGame(const std::string& moves) {
+        rules::GameMoveText = moves;
+        rules::HistoryIndex = static_cast<std::int16_t>(moves.size() / 4);
+        rules::RootSide = rules::HistoryIndex % 2 == 0 ? rules::White : rules::Black;
+    }
+
+   private:
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};

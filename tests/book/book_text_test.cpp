@@ -1,0 +1,66 @@
+#include "book/book_text.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(BookText, VariationLinesAreMovesABlankAndAWholeNumber) {
+    struct Case {
+        const char* line;
+        int parsed;
+        const char* lineText;
+        std::int16_t value;
+    };
+    const Case cases[] = {
+        {"e2e4e7e5 25", 1, "E2E4E7E5", 25},
+        {"e2e4 -30\r", 1, "E2E4", -30},
+        {" 9999", 1, "", 9999},
+        {"e2e4e7e5", 0, "", 0},
+        {"E2E4 10", 0, "", 0},
+        {"e2e 10", 0, "", 0},
+        {"e2e9 10", 0, "", 0},
+        {"e2e4  10", 0, "", 0},
+        {"e2e4 1x", 0, "", 0},
+        {"e2e4 40000", 0, "", 0},
+        {"e2e4 -", 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        book::BookRecord record{"", 0};
+        ASSERT_EQ(c.parsed, book::ParseVariationLine(c.line, record));
+        if (c.parsed == 1) {
+            EXPECT_EQ(c.lineText, record.LineText);
+            EXPECT_EQ(c.value, record.LineValue);
+        }
+    }
+}
+
+TEST(BookText, ALineLongerThan63HalfMovesIsRefused) {
+    std::string moves;
+    for (int k = 0; k < 32; ++k) {
+        moves += "g1f3f3g1";
+    }
+    book::BookRecord record;
+    EXPECT_EQ(0, book::ParseVariationLine(moves + " 0", record));
+    EXPECT_EQ(1, book::ParseVariationLine(moves.substr(4) + " 0", record));
+}
+
+TEST(BookText, LevelLinesEmptyLinesAndErrorBlocksAreSkipped) {
+    EXPECT_TRUE(book::IsLevelOrEmptyLine("\r"));
+    EXPECT_TRUE(book::IsLevelOrEmptyLine("Suchtiefe: 5\r"));
+    EXPECT_TRUE(book::IsLevelOrEmptyLine("Zeit pro Zug: 15s"));
+    EXPECT_FALSE(book::IsLevelOrEmptyLine(" 9999"));
+    EXPECT_TRUE(book::IsErrorLine("### Fehler in Variante 3 im Halbzug 2\r"));
+
+    std::istringstream text(
+        "\r\nSuchtiefe: 4\r\n\r\n### Fehler in Variante 1 im Halbzug 1\r\n"
+        "e2e5 9999\r\n\r\n");
+    std::vector<book::BookRecord> records;
+    std::vector<std::string> errors;
+    EXPECT_EQ(1, book::ReadVariationText(text, records, errors));
+    EXPECT_TRUE(records.empty());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// makebook: a book file from a text of variation lines, or the text back from a book file.
+//   makebook LINES.txt BOOK.fbk     every line checked by playing it from the initial position
+//   makebook -t BOOK.fbk [LINES.txt]
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "book/book_text.h"
+#include "platform/headless/headless.h"
+#include "rules/game_state.h"
+#include "rules/settings.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: makebook LINES.txt BOOK.fbk\n"
+                 "       makebook -t BOOK.fbk [LINES.txt]\n";
+    return 2;
+}
+
+int MakeBook(const std::string& textPath, const std::string& bookPath) {
+    std::ifstream in(textPath, std::ios::binary);
+    if (!in) {
+        std::cerr << "makebook: cannot read " << textPath << "\n";
+        return 1;
+    }
+    std::vector<book::BookRecord> records;
+    std::vector<std::string> errors;
+    if (book::ReadVariationText(in, records, errors) == 0) {
+        for (const std::string& error : errors) {
+            std::cerr << textPath << ": " << error << "\n";
+        }
+        return 1;
+    }
+    if (book::WriteBookFile(bookPath, records) == 0) {
+        std::cerr << "makebook: cannot write " << bookPath << "\n";
+        std::remove(bookPath.c_str());
+        return 1;
+    }
+    std::cout << bookPath << ": " << records.size() << " lines\n";
+    return 0;
+}
+
+int WriteText(const std::string& bookPath, const std::string& textPath) {
+    std::ofstream file;
+    if (!textPath.empty()) {
+        file.open(textPath, std::ios::binary);
+        if (!file) {
+            std::cerr << "makebook: cannot write " << textPath << "\n";
+            return 1;
+        }
+    }
+    std::ostream& out = textPath.empty() ? std::cout : file;
+    if (book::WriteVariationText(bookPath, out) == 0) {
+        std::cerr << "makebook: cannot read " << bookPath << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseHeadless();
+    platform::HeadlessReset();
+    rules::SetSettingDefaults();
+    rules::SoundOn = false;
+    if (args.size() >= 2 && args[0] == "-t" && args.size() <= 3) {
+        return WriteText(args[1], args.size() == 3 ? args[2] : std::string());
+    }
+    if (args.size() == 2 && args[0] != "-t") {
+        return MakeBook(args[0], args[1]);
+    }
+    return Usage();
+}
