@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "book/book.h"
 #include "rules/game_state.h"
 
 namespace {
@@ -92,6 +93,7 @@ TEST_P(TakeBackSquares, RestoresThePositionBeforeTheHalfMove) {
     rules::SideToMove = static_cast<rules::Side>(-c.Mover);
     rules::Ply = 1;
     rules::GameOver = rules::FiftyMoveDraw = rules::RepetitionDraw = true;
+    book::OutOfBook = true;
 
     record::TakeBack();
 
@@ -108,6 +110,7 @@ TEST_P(TakeBackSquares, RestoresThePositionBeforeTheHalfMove) {
     EXPECT_EQ(c.BalanceAfter, rules::MaterialBalance[0]);
     EXPECT_EQ(c.NonPawnAfter, rules::NonPawnMaterial[0]);
     EXPECT_FALSE(rules::GameOver || rules::FiftyMoveDraw || rules::RepetitionDraw);
+    EXPECT_FALSE(book::OutOfBook);
     EXPECT_TRUE(rules::BoardIsOk());
 }
 
