@@ -18,7 +18,7 @@ inline constexpr Side White = 1, Black = -1;
 inline constexpr int MaxPly = 31;  // per-ply arrays: plies 0..30
 // Room for 31 plies of the largest possible list, so a deep analysis can never exhaust it.
 inline constexpr int MoveStackSize = 31 * 256;
-inline constexpr int GameRecordSize = 500;                      // entries 1..500
+inline constexpr int GameRecordSize = 500;                       // entries 1..500
 inline constexpr int HistorySize = GameRecordSize + MaxPly + 1;  // game plus a search line
 
 struct Move {
@@ -41,9 +41,9 @@ struct DirectionRange {
     std::int16_t Last;
     bool Slides;
 };
-extern const DirectionRange PieceDirections[7];  // by piece type; the pawn's range is empty
-extern const std::int16_t MaterialValue[7];      // by piece type; the king counts 0
-inline constexpr char PieceLetters[] = ".BTLSDK";      // indexed by type
+extern const DirectionRange PieceDirections[7];         // by piece type; the pawn's range is empty
+extern const std::int16_t MaterialValue[7];             // by piece type; the king counts 0
+inline constexpr char PieceLetters[] = ".BTLSDK";       // indexed by type
 inline constexpr char PieceLettersBlank[] = "  TLSDK";  // blanks for empty and pawn
 
 // Two border rows keep every knight jump inside the array; one border column is enough
@@ -53,20 +53,20 @@ extern Side SideToMove;         // side to move on the Board; flipped by make an
 extern Side RootSide;           // side to move in the game position as screen and root see it
 extern Square WhiteKingSquare;  // kept by make and unmake
 extern Square BlackKingSquare;
-extern std::int16_t TouchCount[99];  // made moves whose From or To is the square
-extern std::int16_t HasCastled[3];   // indexed by Side + 1: [0] black, [2] white
-extern std::int16_t Ply;             // depth of the current search line, 0 = game position
-extern std::int16_t HistoryIndex;    // half-moves made since the new game, search line included
+extern std::int16_t TouchCount[99];   // made moves whose From or To is the square
+extern std::int16_t HasCastled[3];    // indexed by Side + 1: [0] black, [2] white
+extern std::int16_t Ply;              // depth of the current search line, 0 = game position
+extern std::int16_t HistoryIndex;     // half-moves made since the new game, search line included
 extern std::uint8_t ReversibleCount;  // half-moves since the last capture or pawn move
 // ReversibleCount after the k-th half-move; entry 0 is the count the game started from.
 extern std::uint8_t ReversibleHistory[HistorySize];
 // Board as it stood when ReversibleCount was k (entries 1..49 are used; no entry 0).
 extern BoardArray PositionHistory[256];
-extern bool GameOver;         // drawn, mated or stalemated: no more moves are played
-extern bool FiftyMoveDraw;    // the fifty-move draw was reached after the last game move
-extern bool RepetitionDraw;   // a threefold repetition was found after the last game move
-extern bool RepetitionFound;  // result of the last TestRepetition (or the fifty-move limit)
-extern bool GameTooLong;      // the GameRecord is full; the game ended as a game
+extern bool GameOver;             // drawn, mated or stalemated: no more moves are played
+extern bool FiftyMoveDraw;        // the fifty-move draw was reached after the last game move
+extern bool RepetitionDraw;       // a threefold repetition was found after the last game move
+extern bool RepetitionFound;      // result of the last TestRepetition (or the fifty-move limit)
+extern bool GameTooLong;          // the GameRecord is full; the game ended as a game
 extern std::string GameMoveText;  // the game's half-moves as E2E4..., at most 63 of them
 extern std::int16_t ReplayEnd;    // recorded half-moves up to which replay can go forward
 
@@ -81,9 +81,9 @@ extern std::int16_t SliderMobility[MaxPly + 1];   // CentreTable sum of quiet ro
 extern Move MoveStack[MoveStackSize + 1];
 extern std::int16_t MoveCount;  // next free MoveStack index
 
-extern Move GameRecord[GameRecordSize + 1];            // entry k: the game's k-th half-move
-extern std::int32_t ClockRecord[GameRecordSize + 1];   // mover's total time after half-move k
-extern std::int32_t WhiteClockTotal;                   // hundredths of a second
+extern Move GameRecord[GameRecordSize + 1];           // entry k: the game's k-th half-move
+extern std::int32_t ClockRecord[GameRecordSize + 1];  // mover's total time after half-move k
+extern std::int32_t WhiteClockTotal;                  // hundredths of a second
 extern std::int32_t BlackClockTotal;
 extern std::int32_t LastMoveStamp;  // time of day (hundredths) when the last game move was made
 
@@ -91,10 +91,10 @@ inline std::int16_t& HasCastledOf(Side s) {
     return HasCastled[s + 1];
 }
 
-void NewGame();                    // the initial position and every counter reset
-void CollapseRoot();               // the state reached by a game move becomes ply 0
-void SavePosition(int entry);      // Board into PositionHistory[entry]
-void TestRepetition();             // sets RepetitionFound for entry ReversibleCount
-bool BoardIsOk();                  // border, king squares and material agree (debug check)
+void NewGame();                // the initial position and every counter reset
+void CollapseRoot();           // the state reached by a game move becomes ply 0
+void SavePosition(int entry);  // Board into PositionHistory[entry]
+void TestRepetition();         // sets RepetitionFound for entry ReversibleCount
+bool BoardIsOk();              // border, king squares and material agree (debug check)
 
 }  // namespace rules

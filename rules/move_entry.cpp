@@ -1,0 +1,116 @@
+#include "rules/move_entry.h"
+
+#include "record/move_list.h"
+#include "record/printer_log.h"
+#include "rules/make_move.h"
+#include "rules/movegen.h"
+#include "rules/notation.h"
+#include "rules/record_move.h"
+#include "screen/panels.h"
+
+namespace rules {
+
+namespace {
+
+// The first generated entry joining squares a and b, in either direction, or -1.
+int FindEntry(Square a, Square b) {
+    for (int i = ListStart[Ply]; i < ListStart[Ply + 1]; ++i) {
+        const Move& m = MoveStack[i];
+        if ((m.From == a && m.To == b) || (m.From == b && m.To == a)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Among the four promotions queen, knight, bishop, rook: how far the fifth character moves on.
+int PromotionStep(const std::string& text) {
+    if (text.size() < 5) {
+        return 0;
+    }
+    switch (text[4]) {
+        case 'S':
+            return 1;
+        case 'L':
+            return 2;
+        case 'T':
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+bool MoverInCheck() {
+    if (SideToMove == Black) {
+        return IsAttacked(WhiteKingSquare, Black) == 1;
+    }
+    return IsAttacked(BlackKingSquare, White) == 1;
+}
+
+// The first six half-moves stand in the opening line of the information panel.
+void ShowOpeningLine() {
+    for (int j = 1; j <= HistoryIndex; ++j) {
+        const std::size_t at = static_cast<std::size_t>(4 * j - 4);
+        if (at + 4 > GameMoveText.size()) {
+            return;
+        }
+        screen::TextField(0, 393, 5 * j + 7, 1, LowerCaseText(GameMoveText.substr(at, 4)),
+                          screen::StylePlain, 5);
+    }
+}
+
+}  // namespace
+
+std::int16_t PlayMoveText(const std::string& text) {
+    RootSide = SideToMove;
+    // A full GameRecord has ended the game; nothing more can be recorded.
+    if (text.size() < 4 || HistoryIndex >= GameRecordSize) {
+        return 0;
+    }
+    const Square a = ParseSquare(text.substr(0, 2));
+    const Square b = ParseSquare(text.substr(2, 2));
+    GenerateMoves(1);
+    int chosen = FindEntry(a, b);
+    if (chosen < 0) {
+        return 0;
+    }
+    if (MoveStack[chosen].Promotion != 0) {
+        chosen += PromotionStep(text);
+    }
+    CollapseRoot();
+    MakeMove(chosen);
+    if (MoverInCheck()) {
+        UnmakeMove(chosen);
+        return 0;
+    }
+    const Move played = MoveStack[chosen];
+    record::ListAddMove(played);
+    record::PrintMove(played);
+    RecordAndCheckDraw(0, 25, chosen);
+    if (GameMoveText.size() <= 250) {
+        GameMoveText += SquareName(played.From, false) + SquareName(played.To, false);
+    }
+    if (HistoryIndex <= 6) {
+        ShowOpeningLine();
+    }
+    return 1;
+}
+
+Square ParseSquare(const std::string& text) {
+    if (text.size() < 2 || text[0] < 'A' || text[0] > 'H' || text[1] < '1' || text[1] > '8') {
+        return 0;
+    }
+    return static_cast<Square>(10 * (text[1] - '0' + 1) + (text[0] - 'A' + 1));
+}
+
+std::string LowerCaseText(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+}  // namespace rules
