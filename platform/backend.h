@@ -6,14 +6,17 @@
 
 namespace platform {
 
-bool OpenScreen();   // false: no usable display ("no VGA")
+bool OpenScreen();  // false: no usable display ("no VGA")
 void CloseScreen();
-void PumpEvents();   // rate-limited: window events and a present of a changed frame
+void PumpEvents();     // rate-limited: window events and a present of a changed frame
 bool QuitRequested();  // the window's close button was pressed
-void ArmBreakKey(bool armed);
+void ArmBreakKey(bool armed);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
 // The computer is thinking: the headless backend holds ordinary scripted input back meanwhile
-// and delivers only the keys meant for a think; while thinking its virtual clock runs.
-void SetThinking(bool thinking);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
-std::string DataPath(const std::string& name);  // current directory first, then the data dir
+// and delivers only the keys meant for a think; while thinking its virtual clock runs. In the
+// window, closing it while thinking also gives the search a space to stop it.
+void SetThinking(bool thinking);
+// The current directory first, then $ROCHADIX_DATA, the executable's directory and the
+// installed data directory; the bare name when it is nowhere.
+std::string DataPath(const std::string& name);
 
 }  // namespace platform

@@ -16,16 +16,16 @@ struct ButtonInfo {
     int X, Y;     // position of the last press (or release)
 };
 
-std::uint16_t MouseReset();                  // 0: 0xFFFF when a mouse is installed
-void MouseShowPointer();                     // 1: nesting with hide
-void MouseHidePointer();                     // 2
-MouseState MouseGetState();                  // 3
-void MouseSetPos(int x, int y);              // 4
-ButtonInfo MousePressed(int button);         // 5
-ButtonInfo MouseReleased(int button);        // 6
-void MouseXRange(int min, int max);          // 7
-void MouseYRange(int min, int max);          // 8
+std::uint16_t MouseReset();            // 0: 0xFFFF when a mouse is installed
+void MouseShowPointer();               // 1: nesting with hide
+void MouseHidePointer();               // 2
+MouseState MouseGetState();            // 3
+void MouseSetPos(int x, int y);        // 4
+ButtonInfo MousePressed(int button);   // 5
+ButtonInfo MouseReleased(int button);  // 6
+void MouseXRange(int min, int max);    // 7
+void MouseYRange(int min, int max);    // 8
 void MouseGraphicsCursor(int hotX, int hotY, const std::uint16_t masks[32]);  // 9
-bool MousePointerVisible();                  // the nesting count says shown
+bool MousePointerVisible();  // the nesting count says shown
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-int PrinterOpen();                         // 1 open (or already open), 0 failed
+int PrinterOpen();                           // 1 open (or already open), 0 failed
 int PrinterWrite(const std::string& bytes);  // 1 written unbuffered, 0 failed
 void PrinterClose();
 

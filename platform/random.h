@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void Randomize();                    // seed from the time of day
+void Randomize();                     // seed from the time of day
 void RandomSeed(std::uint32_t seed);  // a fixed seed, for tests
-int Random(int n);                   // 0 .. n - 1
+int Random(int n);                    // 0 .. n - 1
 
 }  // namespace platform

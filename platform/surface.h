@@ -9,11 +9,11 @@ namespace platform {
 inline constexpr int ScreenWidth = 640;
 inline constexpr int ScreenHeight = 480;
 
-inline constexpr int DefaultFont = 0;   // the 8 x 8 bitmap font, code page 437
-inline constexpr int TriplexFont = 1;   // the stroke font of the title screen
-inline constexpr int LeftText = 0;      // horizontal alignment
-inline constexpr int CenterText = 1;    // horizontal or vertical alignment
-inline constexpr int TopText = 2;       // vertical alignment: y is the top of the cell
+inline constexpr int DefaultFont = 0;  // the 8 x 8 bitmap font, code page 437
+inline constexpr int TriplexFont = 1;  // the stroke font of the title screen
+inline constexpr int LeftText = 0;     // horizontal alignment
+inline constexpr int CenterText = 1;   // horizontal or vertical alignment
+inline constexpr int TopText = 2;      // vertical alignment: y is the top of the cell
 
 // The default 16-colour palette as 0xRRGGBB; it is never changed.
 extern const std::uint32_t Palette[16];
@@ -22,8 +22,8 @@ extern bool SurfaceChanged;  // set by every drawing operation, cleared when pre
 
 void ClearDevice();  // background 0, whole screen
 void SetColor(int colour);
-void SetFillColor(int colour);  // solid fill pattern in that colour
-void Bar(int x1, int y1, int x2, int y2);  // filled rectangle, corners inclusive, no outline
+void SetFillColor(int colour);              // solid fill pattern in that colour
+void Bar(int x1, int y1, int x2, int y2);   // filled rectangle, corners inclusive, no outline
 void Line(int x1, int y1, int x2, int y2);  // one pixel wide, in the drawing colour
 void SetTextStyle(int font, int size);
 void SetTextJustify(int horizontal, int vertical);

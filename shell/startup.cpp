@@ -1,11 +1,31 @@
 #include "shell/startup.h"
 
 #include "book/book.h"
+#include "devices/mouse.h"
+#include "platform/backend.h"
+#include "platform/console.h"
 #include "platform/random.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
+#include "screen/panels.h"
+#include "shell/main_loop.h"
 
 namespace shell {
+
+namespace {
+
+inline constexpr char VersionText[] = "0.14";
+inline constexpr char TitleNotice[] = " - freier Nachbau";
+inline constexpr char NoVgaText[] = "Keine VGA-Grafikkarte gefunden !";
+
+void ShowClocks() {
+    screen::ShowTime(436, 30, 6, 2, rules::WhiteClockTotal, screen::StylePlain, 8);
+    screen::ShowTime(436, 30, 16, 2, rules::BlackClockTotal, screen::StylePlain, 8);
+}
+
+}  // namespace
 
 void SetDefaults() {
     rules::SetSettingDefaults();
@@ -13,13 +33,38 @@ void SetDefaults() {
     platform::Randomize();
 }
 
-void RunProgram() {
+int RunProgram() {
     rules::NewGame();
+    if (!screen::LoadPieceImages()) {
+        return 0;
+    }
+    screen::RedrawScreen();
+    screen::ShowLevel();
+    ShowClocks();
+    rules::RootSide = rules::SideToMove;
+    screen::DrawSideMarker();
+    MainLoop();
+    if (book::BookOpen) {
+        book::CloseBook();
+    }
+    return 1;
 }
 
 int ProgramMain() {
+    devices::MouseInit();
+    screen::ThickBevel = true;
     SetDefaults();
-    return 0;
+    if (!platform::OpenScreen()) {
+        platform::ConsoleWriteLine("");
+        platform::ConsoleWriteLine(NoVgaText);
+        return 0;
+    }
+    platform::ArmBreakKey(true);
+    screen::TitleScreen(VersionText, TitleNotice);
+    platform::ArmBreakKey(false);
+    int ran = RunProgram();
+    platform::CloseScreen();
+    return ran ? 0 : 1;
 }
 
 }  // namespace shell

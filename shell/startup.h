@@ -4,7 +4,8 @@
 namespace shell {
 
 void SetDefaults();  // every setting to its default, the book closed, the generator seeded
-void RunProgram();   // new game, pieces, screen, main loop until "EN", book closed
-int ProgramMain();   // the whole run; the process's exit code
+// New game, pieces, screen, main loop until "EN", book closed; 0 when the piece images failed.
+int RunProgram();
+int ProgramMain();  // the whole run; the process's exit code
 
 }  // namespace shell

@@ -24,22 +24,26 @@ void UseHeadless();       // select the headless backend from code (tests, rocha
 // virtual clock at 12:00:00.00, the generator seeded with 1.
 void HeadlessReset();
 void SetMousePresent(bool present);  // takes effect at the next MouseReset
+void SetVgaPresent(bool present);    // false: OpenScreen fails as without a display
+int MouseShapeCalls();               // pointer shapes handed to the driver (function 9)
 void SetRealClock(bool real);        // rochadix-uci: the time of day from the system clock
 
 // Input, in the order queued; the script format is documented in the README.
-int QueueScript(const std::string& script);  // lines of the script format; returns bad lines
-int LoadInputScript(const std::string& path);  // 1 loaded, 0 unreadable
-void QueueKeys(const std::string& bytes);      // raw key bytes, code page 437
-void QueueClick(int x, int y, int button);     // press and release at one point (0 left, 1 right)
+int QueueScript(const std::string& script);      // lines of the script format; returns bad lines
+int LoadInputScript(const std::string& path);    // 1 loaded, 0 unreadable
+void QueueKeys(const std::string& bytes);        // raw key bytes, code page 437
+void QueueClick(int x, int y, int button);       // press and release at one point (0 left, 1 right)
 void QueueDrag(int x1, int y1, int x2, int y2);  // left press at one point, release at the other
 // A key for a think: delivered while the computer thinks, once that much virtual time has passed
 // since the think began (0: at the first poll). rochadix-uci sends its "stop" this way.
 void QueueThinkKey(const std::string& bytes, std::int32_t afterHundredths);
-bool InputExhausted();  // the script is used up: the main loop ends as after "EN"
+// The script is used up: a poll found nothing queued while not thinking. The main loop ends
+// as after "EN"; ReadKey then returns 0 at once.
+bool InputExhausted();
 
-std::int32_t VirtualTime();             // the virtual time of day in hundredths
+std::int32_t VirtualTime();  // the virtual time of day in hundredths
 void AdvanceVirtualTime(std::int32_t hundredths);
-int SavePng(const std::string& path);   // the surface as an indexed PNG; 1 written, 0 failed
+int SavePng(const std::string& path);  // the surface as an indexed PNG; 1 written, 0 failed
 
 // Reads back text drawn in the 8 x 8 font: count cells from (x, y), the top left of the first
 // glyph cell; a cell whose pixels match no glyph (in any one colour over any other) gives '?'.

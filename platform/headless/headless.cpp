@@ -1,0 +1,259 @@
+#include "platform/headless/headless.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/backend_hooks.h"
+#include "platform/headless/headless_state.h"
+#include "platform/mouse_driver.h"
+#include "platform/mouse_driver_state.h"
+#include "platform/random.h"
+#include "platform/surface_state.h"
+
+namespace platform {
+
+std::vector<ToneEvent> ToneLog;
+std::string PrinterLog;
+std::deque<ScriptItem> Script;
+bool Thinking = false;
+
+namespace {
+
+constexpr std::int64_t Noon = 12LL * 3600 * 1000;
+constexpr std::int64_t Day = 24LL * 3600 * 1000;
+
+bool HeadlessChosen = false;
+bool VgaPresent = true;
+bool RealClock = false;
+bool ScriptLoaded = false;
+std::int64_t VirtualMs = Noon;  // the virtual clock in milliseconds since midnight
+std::int32_t ThinkStart = 0;
+bool Exhausted = false;
+bool KeyGap = false;         // a keystroke was delivered: the poll after its reading finds none
+bool ButtonPressed = false;  // the front click or drag has pressed its button
+int ToneHertz = 0;
+std::int64_t ToneStart = 0;
+
+void AppendToFile(const char* variable, const std::string& bytes) {
+    const char* path = std::getenv(variable);
+    if (path == nullptr) {
+        return;
+    }
+    if (std::FILE* file = std::fopen(path, "ab")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
+
+void LogTone(const ToneEvent& tone) {
+    ToneLog.push_back(tone);
+    AppendToFile("ROCHADIX_TONE_LOG", std::to_string(tone.Start) + " " +
+                                          std::to_string(tone.Hertz) + " " +
+                                          std::to_string(tone.Milliseconds) + "\n");
+}
+
+std::int32_t Hundredths(std::int64_t milliseconds) {
+    return static_cast<std::int32_t>((milliseconds % Day) / 10);
+}
+
+void DeliverThinkKey() {
+    for (auto item = Script.begin(); item != Script.end(); ++item) {
+        if (item->Type == ScriptItem::ThinkKey) {
+            std::int32_t elapsed = VirtualTime() - ThinkStart;
+            if (elapsed < 0) {
+                elapsed += 8640000;
+            }
+            if (elapsed >= item->Hundredths) {
+                KeyBuffer.insert(KeyBuffer.end(), item->Text.begin(), item->Text.end());
+                Script.erase(item);
+            }
+            return;
+        }
+    }
+}
+
+// The front click or drag: pressed at one poll, released at the next release or key poll.
+void MoveButton(const ScriptItem& item, PollKind kind) {
+    if (!ButtonPressed) {
+        MouseDriverMove(item.X1, item.Y1);
+        MouseDriverButton(item.Button, true);
+        ButtonPressed = true;
+    } else if (kind != PollKind::MouseState) {
+        MouseDriverMove(item.X2, item.Y2);
+        MouseDriverButton(item.Button, false);
+        ButtonPressed = false;
+        Script.pop_front();
+    }
+}
+
+void DeliverNext(PollKind kind) {
+    while (!Script.empty()) {
+        ScriptItem& item = Script.front();
+        switch (item.Type) {
+            case ScriptItem::Wait:
+                AdvanceVirtualTime(item.Hundredths);
+                Script.pop_front();
+                break;
+            case ScriptItem::Snapshot:
+                if (!SavePng(item.Text)) {
+                    std::fprintf(stderr, "rochadix: snapshot %s not written\n", item.Text.c_str());
+                }
+                Script.pop_front();
+                break;
+            case ScriptItem::ThinkKey:  // its think is over: the key has nothing to stop
+                Script.pop_front();
+                break;
+            case ScriptItem::Keys:
+                KeyBuffer.insert(KeyBuffer.end(), item.Text.begin(), item.Text.end());
+                KeyGap = true;
+                Script.pop_front();
+                return;
+            case ScriptItem::Click:
+            case ScriptItem::Drag:
+                MoveButton(item, kind);
+                return;
+        }
+    }
+    Exhausted = true;
+}
+
+}  // namespace
+
+void QueueItem(const ScriptItem& item) {
+    Script.push_back(item);
+    Exhausted = false;
+}
+
+bool HeadlessSelected() {
+    static const bool fromEnvironment = [] {
+        const char* video = std::getenv("ROCHADIX_VIDEO");
+        return video != nullptr && std::string(video) == "headless";
+    }();
+    return HeadlessChosen || fromEnvironment;
+}
+
+void UseHeadless() {
+    HeadlessChosen = true;
+}
+
+void HeadlessReset() {
+    Script.clear();
+    KeyBuffer.clear();
+    ResetSurface();
+    ToneLog.clear();
+    PrinterLog.clear();
+    MouseInstalled = true;
+    MouseReset();
+    MouseDriverMove(0, 0);
+    VirtualMs = Noon;
+    RandomSeed(1);
+    Thinking = false;
+    Exhausted = false;
+    KeyGap = false;
+    ButtonPressed = false;
+    ToneHertz = 0;
+    VgaPresent = true;
+}
+
+void SetMousePresent(bool present) {
+    MouseInstalled = present;
+}
+
+void SetVgaPresent(bool present) {
+    VgaPresent = present;
+}
+
+int MouseShapeCalls() {
+    return MouseDriver.ShapeCalls;
+}
+
+void SetRealClock(bool real) {
+    RealClock = real;
+}
+
+void SetThinking(bool thinking) {
+    Thinking = thinking;
+    ThinkStart = VirtualTime();
+}
+
+bool InputExhausted() {
+    return Exhausted;
+}
+
+std::int32_t VirtualTime() {
+    return Hundredths(VirtualMs);
+}
+
+void AdvanceVirtualTime(std::int32_t hundredths) {
+    VirtualMs += static_cast<std::int64_t>(hundredths) * 10;
+}
+
+bool HeadlessOpenScreen() {
+    if (!VgaPresent) {
+        return false;
+    }
+    ResetSurface();
+    const char* input = std::getenv("ROCHADIX_INPUT");
+    if (input != nullptr && !ScriptLoaded) {
+        ScriptLoaded = true;
+        if (!LoadInputScript(input)) {
+            std::fprintf(stderr, "rochadix: input script %s cannot be read\n", input);
+        }
+    }
+    return true;
+}
+
+void HeadlessPoll(PollKind kind) {
+    if (Thinking) {
+        if (kind == PollKind::Key) {
+            AdvanceVirtualTime(1);
+        }
+        DeliverThinkKey();
+        return;
+    }
+    if (!KeyBuffer.empty()) {
+        return;
+    }
+    if (KeyGap) {
+        KeyGap = kind != PollKind::Key;
+        return;
+    }
+    DeliverNext(kind);
+}
+
+void HeadlessSound(int hertz) {
+    HeadlessNoSound();
+    ToneHertz = hertz;
+    ToneStart = VirtualMs;
+}
+
+void HeadlessNoSound() {
+    if (ToneHertz != 0) {
+        LogTone({Hundredths(ToneStart), ToneHertz, static_cast<int>(VirtualMs - ToneStart)});
+    }
+    ToneHertz = 0;
+}
+
+void HeadlessDelay(int milliseconds) {
+    if (milliseconds > 0) {
+        VirtualMs += milliseconds;
+    }
+}
+
+void HeadlessBell() {
+    LogTone({VirtualTime(), 0, 0});
+}
+
+std::int32_t HeadlessTimeOfDay() {
+    return RealClock ? SystemTimeOfDay() : VirtualTime();
+}
+
+void HeadlessPrinterCopy(const std::string& bytes) {
+    PrinterLog += bytes;
+    AppendToFile("ROCHADIX_PRINTER_LOG", bytes);
+}
+
+}  // namespace platform

@@ -1,0 +1,216 @@
+// The input script: one item per line; the format is described in the README.
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_state.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+namespace {
+
+// Extended keys arrive as 0 and then the PC scan code.
+const std::map<std::string, int> ScanCodes = {
+    {"f1", 59},   {"f2", 60},   {"f3", 61},   {"f4", 62},   {"f5", 63},    {"f6", 64},
+    {"f7", 65},   {"f8", 66},   {"f9", 67},   {"f10", 68},  {"f11", 133},  {"f12", 134},
+    {"home", 71}, {"up", 72},   {"pgup", 73}, {"left", 75}, {"right", 77}, {"end", 79},
+    {"down", 80}, {"pgdn", 81}, {"ins", 82},  {"del", 83}};
+const std::map<std::string, int> PlainKeys = {
+    {"enter", 13}, {"esc", 27}, {"backspace", 8}, {"tab", 9}, {"space", 32}};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Decodes the escapes of a typed text; 0 for an unknown or unfinished escape.
+int DecodeText(const std::string& text, std::string& bytes) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            bytes += text[i];
+            continue;
+        }
+        if (++i == text.size()) {
+            return 0;
+        }
+        switch (text[i]) {
+            case 'n':
+            case 'r':
+                bytes += '\r';
+                break;
+            case 'e':
+                bytes += '\x1b';
+                break;
+            case 'b':
+                bytes += '\b';
+                break;
+            case 's':
+                bytes += ' ';
+                break;
+            case 't':
+                bytes += '\t';
+                break;
+            case '\\':
+                bytes += '\\';
+                break;
+            case 'x': {
+                if (i + 2 >= text.size() || HexDigit(text[i + 1]) < 0 ||
+                    HexDigit(text[i + 2]) < 0) {
+                    return 0;
+                }
+                bytes += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+                i += 2;
+                break;
+            }
+            default:
+                return 0;
+        }
+    }
+    return 1;
+}
+
+// Reads numbers that must all be there, with nothing after them.
+bool ReadNumbers(std::istringstream& in, int* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!(in >> values[i])) {
+            return false;
+        }
+    }
+    std::string rest;
+    return !(in >> rest);
+}
+
+bool OnScreen(int x, int y) {
+    return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+}
+
+std::string RestOfLine(const std::string& line, const std::string& word) {
+    std::size_t start = line.find(word) + word.size() + 1;
+    return start < line.size() ? line.substr(start) : std::string();
+}
+
+// One script line into the queue; an empty message means it was good.
+std::string ParseLine(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    if (!(in >> word) || word[0] == '#') {
+        return {};
+    }
+    std::string text = RestOfLine(line, word);
+    std::string bytes;
+    int v[4];
+    if (word == "type") {
+        if (text.empty() || !DecodeText(text, bytes)) {
+            return "bad text";
+        }
+        QueueKeys(bytes);
+    } else if (word == "key") {
+        std::string name;
+        in >> name;
+        if (ScanCodes.count(name)) {
+            QueueKeys(std::string(1, '\0') + static_cast<char>(ScanCodes.at(name)));
+        } else if (PlainKeys.count(name)) {
+            QueueKeys(std::string(1, static_cast<char>(PlainKeys.at(name))));
+        } else {
+            return "unknown key \"" + name + "\"";
+        }
+    } else if (word == "click" || word == "rclick") {
+        if (!ReadNumbers(in, v, 2) || !OnScreen(v[0], v[1])) {
+            return "needs X Y on the screen";
+        }
+        QueueClick(v[0], v[1], word == "click" ? 0 : 1);
+    } else if (word == "drag") {
+        if (!ReadNumbers(in, v, 4) || !OnScreen(v[0], v[1]) || !OnScreen(v[2], v[3])) {
+            return "needs X1 Y1 X2 Y2 on the screen";
+        }
+        QueueDrag(v[0], v[1], v[2], v[3]);
+    } else if (word == "wait") {
+        if (!ReadNumbers(in, v, 1) || v[0] < 0) {
+            return "needs a number of hundredths";
+        }
+        QueueItem({ScriptItem::Wait, {}, 0, 0, 0, 0, 0, v[0]});
+    } else if (word == "thinkkey") {
+        std::int32_t after = -1;
+        std::string keys;
+        if (!(in >> after) || after < 0 || !std::getline(in, keys) || keys.size() < 2 ||
+            keys[0] != ' ' || !DecodeText(keys.substr(1), bytes)) {
+            return "needs hundredths and a text";
+        }
+        QueueThinkKey(bytes, after);
+    } else if (word == "snapshot") {
+        if (text.empty()) {
+            return "needs a file name";
+        }
+        QueueItem({ScriptItem::Snapshot, text});
+    } else {
+        return "unknown item \"" + word + "\"";
+    }
+    return {};
+}
+
+}  // namespace
+
+void QueueKeys(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::size_t length = bytes[i] == '\0' && i + 1 < bytes.size() ? 2 : 1;
+        QueueItem({ScriptItem::Keys, bytes.substr(i, length)});
+        i += length - 1;
+    }
+}
+
+void QueueClick(int x, int y, int button) {
+    QueueItem({ScriptItem::Click, {}, x, y, x, y, button & 1});
+}
+
+void QueueDrag(int x1, int y1, int x2, int y2) {
+    QueueItem({ScriptItem::Drag, {}, x1, y1, x2, y2, 0});
+}
+
+void QueueThinkKey(const std::string& bytes, std::int32_t afterHundredths) {
+    QueueItem({ScriptItem::ThinkKey, bytes, 0, 0, 0, 0, 0, afterHundredths});
+}
+
+int QueueScript(const std::string& script) {
+    std::istringstream lines(script);
+    std::string line;
+    int number = 0;
+    int bad = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        std::string fault = ParseLine(line);
+        if (!fault.empty()) {
+            ++bad;
+            std::fprintf(stderr, "rochadix: script line %d: %s: %s\n", number, fault.c_str(),
+                         line.c_str());
+        }
+    }
+    return bad;
+}
+
+int LoadInputScript(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return 0;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    QueueScript(text.str());
+    return 1;
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+// The printer channel. ROCHADIX_PRINTER names a file or device to append to, or "lp" to hand
+// every finished line to the lp command; without it the output goes to drucker.txt.
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/backend_hooks.h"
+#include "platform/headless/headless.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+int PrinterFile = -1;
+bool PrinterToLp = false;
+std::string PendingLine;  // lp: the line not yet ended by CR LF
+
+int WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written <= 0) {
+            return 0;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return 1;
+}
+
+// Runs lp with the line on its standard input; no shell is involved.
+int PrintLineWithLp(const std::string& line) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return 0;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    char program[] = "lp";
+    char quiet[] = "-s";
+    char* argv[] = {program, quiet, nullptr};
+    pid_t child = 0;
+    int spawned = posix_spawnp(&child, "lp", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[0]);
+    int written = spawned == 0 ? WriteAll(pipeEnds[1], line) : 0;
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        return 0;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return written && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+}
+
+int WriteToLp(const std::string& bytes) {
+    PendingLine += bytes;
+    int result = 1;
+    std::size_t end;
+    while ((end = PendingLine.find("\r\n")) != std::string::npos) {
+        result &= PrintLineWithLp(PendingLine.substr(0, end + 2));
+        PendingLine.erase(0, end + 2);
+    }
+    return result;
+}
+
+bool PrinterConfigured() {
+    return std::getenv("ROCHADIX_PRINTER") != nullptr;
+}
+
+}  // namespace
+
+int PrinterOpen() {
+    if (PrinterFile >= 0 || PrinterToLp) {
+        return 1;
+    }
+    const char* target = std::getenv("ROCHADIX_PRINTER");
+    if (target == nullptr && HeadlessSelected()) {
+        return 1;
+    }
+    if (target != nullptr && std::string(target) == "lp") {
+        PrinterToLp = true;
+        return 1;
+    }
+    const char* path = target != nullptr ? target : "drucker.txt";
+    PrinterFile = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    return PrinterFile >= 0 ? 1 : 0;
+}
+
+int PrinterWrite(const std::string& bytes) {
+    if (HeadlessSelected()) {
+        HeadlessPrinterCopy(bytes);
+        if (!PrinterConfigured()) {
+            return 1;
+        }
+    }
+    if (!PrinterOpen()) {
+        return 0;
+    }
+    return PrinterToLp ? WriteToLp(bytes) : WriteAll(PrinterFile, bytes);
+}
+
+void PrinterClose() {
+    if (PrinterFile >= 0) {
+        close(PrinterFile);
+    }
+    PrinterFile = -1;
+    PrinterToLp = false;
+    PendingLine.clear();
+}
+
+}  // namespace platform

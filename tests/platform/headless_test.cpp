@@ -1,0 +1,171 @@
+#include "platform/headless/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/speaker.h"
+#include "platform/surface.h"
+
+namespace {
+
+using namespace platform;
+
+class Headless : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        UseHeadless();
+        HeadlessReset();
+    }
+};
+
+// Keys as the main loop reads them: a key, then a poll as its flush does, until nothing comes.
+std::string ReadKeysAsTheLoopDoes() {
+    std::string keys;
+    for (int pass = 0; pass < 100 && !InputExhausted(); ++pass) {
+        if (KeyPressed()) {
+            keys += static_cast<char>(ReadKey());
+            while (KeyPressed()) {
+                keys += static_cast<char>(ReadKey());
+            }
+            keys += '|';
+        }
+    }
+    return keys;
+}
+
+TEST_F(Headless, ScriptLinesBecomeKeystrokesThatSurviveTheFlush) {
+    EXPECT_EQ(0, QueueScript("# a comment\n"
+                             "type e2\\r\n"
+                             "\n"
+                             "key up\n"
+                             "type \\e\\b\\s\\x81\n"
+                             "key enter\n"));
+    EXPECT_EQ(std::string("e|2|\r|\0\x48|\x1b|\b| |\x81|\r|", 19), ReadKeysAsTheLoopDoes());
+    EXPECT_TRUE(InputExhausted());
+    EXPECT_EQ(0, ReadKey());  // at the end of input a read does not wait
+}
+
+TEST_F(Headless, BadScriptLinesAreReportedWithTheirNumberAndSkipped) {
+    testing::internal::CaptureStderr();
+    int bad = QueueScript(
+        "type a\n"
+        "jump 3\n"
+        "click 640 10\n"
+        "key hyperspace\n"
+        "type \\q\n"
+        "wait -5\n"
+        "drag 1 2 3\n"
+        "type b\n");
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(6, bad);
+    for (const char* line : {"line 2:", "line 3:", "line 4:", "line 5:", "line 6:", "line 7:"}) {
+        EXPECT_NE(std::string::npos, errors.find(line)) << line;
+    }
+    EXPECT_EQ(std::string::npos, errors.find("line 1:"));
+    EXPECT_EQ(std::string::npos, errors.find("line 8:"));
+    EXPECT_EQ("a|b|", ReadKeysAsTheLoopDoes());
+}
+
+TEST_F(Headless, InputIsHeldWhileThinkingExceptThinkKeys) {
+    QueueScript("thinkkey 300 \\s\ntype x\n");
+    SetThinking(true);
+    std::int32_t start = TimeOfDay();
+    int polls = 0;
+    while (!KeyPressed() && polls < 1000) {
+        ++polls;
+    }
+    EXPECT_EQ(' ', ReadKey());
+    EXPECT_EQ(300, TimeOfDay() - start);  // one hundredth per poll while thinking
+    EXPECT_FALSE(KeyPressed());           // "x" waits for the think to end
+    SetThinking(false);
+    EXPECT_EQ("x|", ReadKeysAsTheLoopDoes());
+}
+
+TEST_F(Headless, ThinkKeyOfAThinkThatEndedEarlyIsDropped) {
+    QueueThinkKey(" ", 500);
+    QueueKeys("y");
+    EXPECT_EQ("y|", ReadKeysAsTheLoopDoes());
+}
+
+TEST_F(Headless, VirtualClockMovesOnlyWithDelaysAndWaits) {
+    EXPECT_EQ(12 * 360000, TimeOfDay());
+    KeyPressed();
+    EXPECT_EQ(12 * 360000, TimeOfDay());
+    Delay(50);
+    Delay(5);
+    EXPECT_EQ(12 * 360000 + 5, TimeOfDay());
+    QueueScript("wait 250\ntype z\n");
+    KeyPressed();
+    EXPECT_EQ(12 * 360000 + 255, TimeOfDay());
+}
+
+TEST_F(Headless, TonesAndBellsAreLoggedWithTheirVirtualTimes) {
+    Sound(800);
+    Delay(30);
+    NoSound();
+    Sound(25);
+    Delay(10);
+    NoSound();
+    Bell();
+    ASSERT_EQ(3u, ToneLog.size());
+    EXPECT_EQ(12 * 360000, ToneLog[0].Start);
+    EXPECT_EQ(800, ToneLog[0].Hertz);
+    EXPECT_EQ(30, ToneLog[0].Milliseconds);
+    EXPECT_EQ(25, ToneLog[1].Hertz);
+    EXPECT_EQ(10, ToneLog[1].Milliseconds);
+    EXPECT_EQ(0, ToneLog[2].Hertz);
+}
+
+TEST_F(Headless, PrinterBytesAreRecordedAndAFailedTargetReportsIt) {
+    EXPECT_EQ(1, PrinterWrite("e2-e4\r\n"));
+    EXPECT_EQ("e2-e4\r\n", PrinterLog);
+    PrinterClose();
+    setenv("ROCHADIX_PRINTER", "/nonexistent-directory/lpt1", 1);
+    EXPECT_EQ(0, PrinterOpen());
+    EXPECT_EQ(0, PrinterWrite("d7-d5\r\n"));
+    EXPECT_EQ("e2-e4\r\nd7-d5\r\n", PrinterLog);
+    std::string path = testing::TempDir() + "printer.txt";
+    std::remove(path.c_str());
+    setenv("ROCHADIX_PRINTER", path.c_str(), 1);
+    EXPECT_EQ(1, PrinterWrite("a"));
+    EXPECT_EQ(1, PrinterWrite("b\r\n"));
+    PrinterClose();
+    unsetenv("ROCHADIX_PRINTER");
+    std::ifstream file(path, std::ios::binary);
+    std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("ab\r\n", written);
+}
+
+TEST_F(Headless, SnapshotWritesAPngOfTheSurface) {
+    SetFillColor(1);
+    Bar(0, 0, 639, 479);
+    std::string path = testing::TempDir() + "snapshot.png";
+    std::remove(path.c_str());
+    QueueScript("snapshot " + path + "\n");
+    KeyPressed();
+    std::ifstream file(path, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), std::string(signature, 8));
+    EXPECT_EQ(0, SavePng("/nonexistent-directory/x.png"));
+}
+
+TEST_F(Headless, DataPathPrefersTheCurrentDirectory) {
+    std::string dir = testing::TempDir();
+    std::ofstream(dir + "rochadix-data-test.bin") << "x";
+    setenv("ROCHADIX_DATA", dir.c_str(), 1);
+    EXPECT_EQ(dir + "rochadix-data-test.bin", DataPath("rochadix-data-test.bin"));
+    std::ofstream("rochadix-data-test.bin") << "y";
+    EXPECT_EQ("rochadix-data-test.bin", DataPath("rochadix-data-test.bin"));
+    std::remove("rochadix-data-test.bin");
+    EXPECT_EQ("not-there.fbk", DataPath("not-there.fbk"));
+}
+
+}  // namespace
