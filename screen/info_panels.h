@@ -5,6 +5,9 @@
 
 namespace screen {
 
+inline constexpr char ProgramName[] = "Rochadix";
+inline constexpr char VersionText[] = "0.14";
+
 void TitleScreen(const std::string& version, const std::string& notice);  // returns after a key
 void DrawTitleBar();
 void DrawInfoPanel();

@@ -1,0 +1,147 @@
+#include "screen/board_view.h"
+
+#include "platform/surface.h"
+#include "rules/settings.h"
+#include "screen/panels.h"
+
+namespace screen {
+
+namespace {
+
+inline constexpr int DarkSquareColour = 6;
+inline constexpr int LightSquareColour = 14;
+
+int FileOf(rules::Square s) {
+    return s % 10;
+}
+
+int RankOf(rules::Square s) {
+    return s / 10 - 1;
+}
+
+int SquareColour(rules::Square s) {
+    return SquareIsDark(FileOf(s), RankOf(s)) ? DarkSquareColour : LightSquareColour;
+}
+
+void FillInterior(rules::Square s) {
+    int x;
+    int y;
+    SquareCorner(s, x, y);
+    platform::SetFillColor(SquareColour(s));
+    platform::Bar(x, y, x + 31, y + 31);
+}
+
+void DrawCell(int j, int i) {
+    int x = 17 + 41 * j;
+    int y = 42 + 41 * i;
+    bool dark = ((j + 1) + (8 - i)) % 2 == 0;
+    platform::SetFillColor(dark ? DarkSquareColour : LightSquareColour);
+    platform::Bar(x, y, x + 40, y + 40);
+    platform::SetColor(dark ? 14 : 15);
+    platform::Line(x, y + 40, x, y);
+    platform::Line(x, y, x + 40, y);
+    platform::SetColor(dark ? 0 : 8);
+    platform::Line(x + 1, y + 40, x + 40, y + 40);
+    platform::Line(x + 40, y + 40, x + 40, y + 1);
+}
+
+}  // namespace
+
+bool SquareIsDark(int f, int r) {
+    return (f + r) % 2 == 0;
+}
+
+void SquareCorner(rules::Square s, int& x, int& y) {
+    int f = FileOf(s);
+    int r = RankOf(s);
+    if (rules::BoardRotated) {
+        x = 350 - 41 * f;
+        y = 41 * r + 6;
+    } else {
+        x = 41 * f - 19;
+        y = 375 - 41 * r;
+    }
+}
+
+void DrawBoardBase() {
+    HidePointer();
+    Panel(0, 25, 361, 386);
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 8; ++j) {
+            DrawCell(j, i);
+        }
+    }
+    ShowPointer();
+}
+
+void DrawCoordinates() {
+    HidePointer();
+    platform::SetFillColor(7);
+    platform::Bar(27, 30, 335, 40);
+    platform::Bar(5, 52, 15, 360);
+    platform::Bar(347, 52, 357, 360);
+    platform::Bar(27, 372, 335, 382);
+    ShowPointer();
+    if (!rules::ShowCoordinates) {
+        return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        std::string letter(1, static_cast<char>(rules::BoardRotated ? 'h' - i : 'a' + i));
+        ShadowText(37 + 41 * i, 35, letter, false);
+        ShadowText(37 + 41 * i, 377, letter, false);
+    }
+    for (int i = 0; i < 8; ++i) {
+        std::string digit(1, static_cast<char>(rules::BoardRotated ? '1' + i : '8' - i));
+        ShadowText(10, 62 + 41 * i, digit, false);
+        ShadowText(352, 62 + 41 * i, digit, false);
+    }
+}
+
+void ShadowText(int x, int y, const std::string& text, bool inverse) {
+    platform::SetTextJustify(platform::CenterText, platform::CenterText);
+    platform::SetTextStyle(platform::DefaultFont, 1);
+    HidePointer();
+    platform::SetColor(inverse ? 0 : 15);
+    platform::OutTextXY(x + 1, y + 1, text);
+    platform::SetColor(inverse ? 15 : 0);
+    platform::OutTextXY(x, y, text);
+    ShowPointer();
+}
+
+void DrawAllPieces() {
+    HidePointer();
+    for (int r = 1; r <= 8; ++r) {
+        for (int f = 1; f <= 8; ++f) {
+            rules::Square s = static_cast<rules::Square>(10 * (r + 1) + f);
+            FillInterior(s);
+            DrawPieceSquare(s);
+        }
+    }
+    ShowPointer();
+}
+
+void DrawEmptySquare(rules::Square s) {
+    FillInterior(s);
+}
+
+void DrawPieceSquare(rules::Square s) {
+    if (s < 21 || s > 98) {
+        return;
+    }
+    rules::PieceCode p = rules::Board[s];
+    if (p == 0 || p < -rules::King || p > rules::King) {
+        return;
+    }
+    int picture = p < 0 ? p + 6 : p + 5;
+    const std::vector<std::uint8_t>& image =
+        PieceImages[picture][SquareColour(s) == DarkSquareColour ? 1 : 0];
+    if (image.empty()) {
+        return;
+    }
+    int x;
+    int y;
+    SquareCorner(s, x, y);
+    platform::PutImage(x, y, image.data());
+}
+
+}  // namespace screen

@@ -1,0 +1,116 @@
+#include "screen/panels.h"
+
+#include "devices/mouse.h"
+#include "platform/surface.h"
+
+namespace screen {
+
+bool ThickBevel = true;
+
+void HidePointer() {
+    if (devices::MousePresent) {
+        devices::MouseHide();
+    }
+}
+
+void ShowPointer() {
+    if (devices::MousePresent) {
+        devices::MouseShow();
+    }
+}
+
+void Panel(int x1, int y1, int x2, int y2) {
+    HidePointer();
+    platform::SetFillColor(7);
+    platform::Bar(x1, y1, x2, y2);
+    platform::SetColor(15);
+    platform::Line(x1, y2, x1, y1);
+    platform::Line(x1, y1, x2, y1);
+    if (ThickBevel) {
+        platform::Line(x1 + 1, y2 - 1, x1 + 1, y1 + 1);
+        platform::Line(x1 + 1, y1 + 1, x2 - 1, y1 + 1);
+    }
+    platform::SetColor(8);
+    platform::Line(x1 + 1, y2, x2, y2);
+    platform::Line(x2, y2, x2, y1 + 1);
+    if (ThickBevel) {
+        platform::Line(x1 + 2, y2 - 1, x2 - 1, y2 - 1);
+        platform::Line(x2 - 1, y2 - 1, x2 - 1, y1 + 2);
+    }
+    ShowPointer();
+}
+
+void ThinPanel(int x1, int y1, int x2, int y2) {
+    ThickBevel = false;
+    Panel(x1, y1, x2, y2);
+    ThickBevel = true;
+}
+
+namespace {
+
+// Clears the field's strip when it has a width and leaves the font set for its text.
+void PrepareField(int x0, int y0, int c, int r, const std::string& text, std::uint8_t w) {
+    int width = w == 255 ? static_cast<int>(text.size()) : w;
+    if (width > 0) {
+        platform::SetFillColor(7);
+        platform::Bar(x0 + 8 * c - 2, y0 + 10 * r - 7, x0 + 8 * (c + width), y0 + 10 * r + 1);
+    }
+    platform::SetTextStyle(platform::DefaultFont, 1);
+    platform::SetTextJustify(platform::LeftText, platform::CenterText);
+}
+
+void DrawText(int x, int y, const std::string& text, int colour) {
+    platform::SetColor(colour);
+    platform::OutTextXY(x, y, text);
+}
+
+}  // namespace
+
+void TextField(int x0, int y0, int c, int r, const std::string& text, std::uint8_t style,
+               std::uint8_t w) {
+    HidePointer();
+    PrepareField(x0, y0, c, r, text, w);
+    int x = x0 + 8 * c - 2;
+    int y = y0 + 10 * r - 3;
+    if (style == StylePlain) {
+        DrawText(x, y, text, 0);
+    } else if (style == StyleRaised) {
+        DrawText(x + 1, y + 1, text, 0);
+        DrawText(x, y, text, 15);
+    } else {
+        DrawText(x + 1, y + 1, text, 15);
+        DrawText(x, y, text, 0);
+    }
+    ShowPointer();
+}
+
+void ColourTextField(int x0, int y0, int c, int r, const std::string& text, int colour,
+                     std::uint8_t w) {
+    HidePointer();
+    PrepareField(x0, y0, c, r, text, w);
+    DrawText(x0 + 8 * c - 2, y0 + 10 * r - 3, text, colour);
+    ShowPointer();
+}
+
+namespace {
+
+std::string TwoDigits(std::int64_t n) {
+    std::string digits = std::to_string(n);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+}  // namespace
+
+std::string TimeText(std::int32_t t) {
+    std::int64_t s = (static_cast<std::int64_t>(t) + 50) / 100;
+    std::int64_t h = s / 3600;
+    std::int64_t m = (s - 3600 * h) / 60;
+    std::int64_t sec = s - 3600 * h - 60 * m;
+    return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(sec);
+}
+
+void ShowTime(int x0, int y0, int c, int r, std::int32_t t, std::uint8_t style, std::uint8_t w) {
+    TextField(x0, y0, c, r, TimeText(t), style, w);
+}
+
+}  // namespace screen

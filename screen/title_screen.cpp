@@ -1,0 +1,32 @@
+#include "platform/keyboard.h"
+#include "platform/surface.h"
+#include "screen/info_panels.h"
+
+namespace screen {
+
+namespace {
+
+inline constexpr char CreditText[] = "Schach f\x81r heutige Rechner, neu gebaut";
+
+void TitleLine(int y, int size, int colour, const std::string& text) {
+    platform::SetTextStyle(platform::TriplexFont, size);
+    platform::SetColor(colour);
+    platform::OutTextXY(platform::GetMaxX() / 2, y, text);
+}
+
+}  // namespace
+
+void TitleScreen(const std::string& version, const std::string& notice) {
+    platform::ClearDevice();
+    platform::SetFillColor(1);
+    platform::Bar(0, 0, 639, 479);
+    platform::SetTextJustify(platform::CenterText, platform::CenterText);
+    TitleLine(150, 10, 14, ProgramName);
+    TitleLine(305, 3, 7, "Version " + version + notice);
+    TitleLine(420, 3, 12, CreditText);
+    if (platform::ReadKey() == 0) {
+        platform::ReadKey();
+    }
+}
+
+}  // namespace screen
