@@ -18,6 +18,7 @@ inline constexpr int PieceImageCount = 24;   // picture numbers 0..11, light the
 extern std::vector<std::uint8_t> PieceImages[12][2];
 
 int LoadPieceImages();  // 1 loaded; 0 after a message on the console naming the file and fault
+int LoadPieceImagesFrom(const std::string& path);  // the same from a given file
 void DrawBoardBase();
 void DrawCoordinates();
 void DrawAllPieces();

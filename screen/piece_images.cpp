@@ -11,9 +11,18 @@ std::vector<std::uint8_t> PieceImages[12][2];
 
 namespace {
 
-int RefusePieceImages(const std::string& fault) {
-    platform::ConsoleWriteLine(std::string("FEHLER: Figurendatei ") + PieceImageFile + " " + fault);
+inline constexpr char MissingText[] = "nicht gefunden";
+inline constexpr char DamagedText[] =
+    "besch\x84"
+    "digt: ein Bild ist nicht 31 x 31 Punkte gro\xE1";
+
+int RefusePieceImages(const std::string& path, const std::string& fault) {
+    platform::ConsoleWriteLine("FEHLER: Figurendatei " + path + " " + fault);
     return 0;
+}
+
+std::string ShortText(std::uint32_t got, std::uint32_t wanted) {
+    return "zu kurz: " + std::to_string(got) + " statt " + std::to_string(wanted) + " Bytes";
 }
 
 // A saved image that does not say 31 x 31 would make PutImage read past its buffer.
@@ -24,25 +33,25 @@ bool ImageHeaderIsOk(const std::vector<std::uint8_t>& image) {
 }  // namespace
 
 int LoadPieceImages() {
+    return LoadPieceImagesFrom(platform::DataPath(PieceImageFile));
+}
+
+int LoadPieceImagesFrom(const std::string& path) {
     std::uint32_t size = platform::ImageSize(0, 0, 30, 30);
-    std::ifstream file(platform::DataPath(PieceImageFile), std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return RefusePieceImages("nicht gefunden");
+        return RefusePieceImages(path, MissingText);
     }
     std::vector<std::uint8_t> images[PieceImageCount];
     for (int k = 0; k < PieceImageCount; ++k) {
-        std::vector<std::uint8_t>& image = images[k];
-        image.resize(size);
-        file.read(reinterpret_cast<char*>(image.data()), size);
-        if (static_cast<std::uint32_t>(file.gcount()) != size) {
-            return RefusePieceImages("zu kurz: " + std::to_string(k * size + file.gcount()) +
-                                     " statt " + std::to_string(PieceImageCount * size) + " Bytes");
+        images[k].resize(size);
+        file.read(reinterpret_cast<char*>(images[k].data()), size);
+        std::uint32_t got = static_cast<std::uint32_t>(file.gcount());
+        if (got != size) {
+            return RefusePieceImages(path, ShortText(k * size + got, PieceImageCount * size));
         }
-        if (!ImageHeaderIsOk(image)) {
-            return RefusePieceImages(
-                "besch\x84"
-                "digt: Bild " +
-                std::to_string(k) + " ist nicht 31 x 31 Punkte gro\xE1");
+        if (!ImageHeaderIsOk(images[k])) {
+            return RefusePieceImages(path, DamagedText);
         }
     }
     for (int k = 0; k < PieceImageCount; ++k) {

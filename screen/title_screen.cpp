@@ -1,4 +1,7 @@
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
+#include "platform/speaker.h"
 #include "platform/surface.h"
 #include "screen/info_panels.h"
 
@@ -16,6 +19,7 @@ void TitleLine(int y, int size, int colour, const std::string& text) {
 
 }  // namespace
 
+// Also returns, without a key, when the window is closed or the input has ended.
 void TitleScreen(const std::string& version, const std::string& notice) {
     platform::ClearDevice();
     platform::SetFillColor(1);
@@ -24,6 +28,12 @@ void TitleScreen(const std::string& version, const std::string& notice) {
     TitleLine(150, 10, 14, ProgramName);
     TitleLine(305, 3, 7, "Version " + version + notice);
     TitleLine(420, 3, 12, CreditText);
+    while (!platform::KeyPressed()) {
+        if (platform::QuitRequested() || platform::InputExhausted()) {
+            return;
+        }
+        platform::Delay(10);
+    }
     if (platform::ReadKey() == 0) {
         platform::ReadKey();
     }
