@@ -1,0 +1,226 @@
+// Session tests: the title screen and the screen a fresh start shows, read from the pixels.
+#include <gtest/gtest.h>
+
+#include "devices/mouse.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "rules/game_state.h"
+#include "screen/info_panels.h"
+#include "screen_test_support.h"
+#include "shell/startup.h"
+
+namespace {
+
+using screen_test::AllColour;
+using screen_test::FieldText;
+
+struct Band {
+    int Count = 0;
+    int MinX = 640, MaxX = -1, MinY = 480, MaxY = -1;
+};
+
+Band ColourBand(int colour) {
+    Band band;
+    for (int y = 0; y < platform::ScreenHeight; ++y) {
+        for (int x = 0; x < platform::ScreenWidth; ++x) {
+            if (platform::GetPixel(x, y) == colour) {
+                ++band.Count;
+                band.MinX = std::min(band.MinX, x);
+                band.MaxX = std::max(band.MaxX, x);
+                band.MinY = std::min(band.MinY, y);
+                band.MaxY = std::max(band.MaxY, y);
+            }
+        }
+    }
+    return band;
+}
+
+TEST(TitleScreen, ShowsNameVersionAndCreditCentredOnBlue) {
+    screen_test::FreshSurface();
+    platform::QueueKeys("x");
+    screen::TitleScreen("0.14", " - Test");
+    struct Case {
+        int Colour;
+        int CentreY;
+    };
+    const Case cases[] = {{14, 150}, {7, 305}, {12, 420}};
+    for (const Case& c : cases) {
+        Band band = ColourBand(c.Colour);
+        EXPECT_GT(band.Count, 100) << c.Colour;
+        EXPECT_NEAR(319, (band.MinX + band.MaxX) / 2, 4) << c.Colour;
+        EXPECT_NEAR(c.CentreY, (band.MinY + band.MaxY) / 2, 12) << c.Colour;
+        EXPECT_LT(band.MaxY - band.MinY, c.Colour == 14 ? 110 : 45) << c.Colour;
+    }
+    EXPECT_GT(ColourBand(14).MaxX - ColourBand(14).MinX, 300);  // size 10 is large
+    EXPECT_EQ(1, platform::GetPixel(0, 0));
+    EXPECT_EQ(1, platform::GetPixel(639, 479));
+    EXPECT_EQ(1, platform::GetPixel(319, 240));
+    EXPECT_EQ(0, ColourBand(0).Count);
+}
+
+TEST(TitleScreen, AKeyEndsItAndIsDiscardedWithItsSecondCode) {
+    for (const std::string keys : {std::string("a"), std::string("\0H", 2)}) {
+        screen_test::FreshSurface();
+        platform::QueueKeys(keys + "z");
+        screen::TitleScreen("0.14", "");
+        ASSERT_TRUE(platform::KeyPressed());
+        EXPECT_EQ('z', platform::ReadKey());
+    }
+}
+
+TEST(TitleScreen, ReturnsWhenTheInputHasEnded) {
+    screen_test::FreshSurface();
+    screen::TitleScreen("0.14", "");
+    EXPECT_EQ(1, platform::GetPixel(0, 0));
+}
+
+class FreshStart : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        screen_test::FreshSurface();
+        devices::MouseInit();
+        shell::SetDefaults();
+        shell::RunProgram();
+    }
+};
+
+TEST_F(FreshStart, MenuShowsTheActionsOfTheDefaults) {
+    struct Case {
+        screen::FieldOrigin Origin;
+        int Row;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {{364, 52}, 1, "Computer"},
+        {{368, 52}, 2, "  aus"},
+        {{364, 100}, 1, "Koordin."},
+        {{368, 100}, 2, "  aus"},
+        {{368, 153}, 1, "Ton aus"},
+        {{368, 172},
+         2,
+         "Z\x81"
+         "ge an"},
+        {{364, 225}, 1, "Buch aus"},
+        {{364, 368}, 1, "Info aus"},
+    };
+    for (const Case& c : cases) {
+        int n = static_cast<int>(std::string(c.Text).size());
+        EXPECT_EQ(c.Text, FieldText(c.Origin, 1, c.Row, n));
+    }
+}
+
+TEST_F(FreshStart, ClockPanelShowsTheStarBeforeWhiteAndBothClocksAtZero) {
+    EXPECT_EQ("*", FieldText(screen::ClockOrigin, 4, 1, 1));
+    EXPECT_EQ(" ", FieldText(screen::ClockOrigin, 14, 1, 1));
+    EXPECT_EQ("weiss", FieldText(screen::ClockOrigin, 6, 1, 5));
+    EXPECT_EQ("schwarz", FieldText(screen::ClockOrigin, 16, 1, 7));
+    EXPECT_EQ("00:00:00", FieldText(screen::ClockOrigin, 6, 2, 8));
+    EXPECT_EQ("00:00:00", FieldText(screen::ClockOrigin, 16, 2, 8));
+}
+
+TEST_F(FreshStart, InformationPanelShowsItsLabelsAndTheLevel) {
+    struct Case {
+        int Column, Row;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {1, 1,
+         "Er\x94"
+         "ffnung:"},
+        {45, 1, "Stufe:"},
+        {1, 5, "Suche:"},
+        {26, 5, "Tiefe:"},
+        {40, 5, "Bewertung:"},
+        {1, 6, "Alpha-Beta-Fenster:"},
+        {1, 7, "HV:"},
+        {1, 8, "Knoten:"},
+        {21, 8, "Knoten/s:"},
+        {39, 8, "Zeit:"},
+        {52, 1, "15 s/Zug (fest)"},
+    };
+    for (const Case& c : cases) {
+        int n = static_cast<int>(std::string(c.Text).size());
+        EXPECT_EQ(c.Text, FieldText(screen::InfoOrigin, c.Column, c.Row, n));
+    }
+    EXPECT_TRUE(AllColour(4, 406, 635, 434, 7));  // rows 2 to 4 stay empty
+}
+
+TEST_F(FreshStart, TitleBarCommandFieldAndReplayButtons) {
+    EXPECT_EQ("Rochadix Version 0.14", FieldText(screen::TitleOrigin, 1, 1, 21));
+    EXPECT_EQ(">", FieldText(screen::CommandOrigin, 1, 1, 1));
+    EXPECT_TRUE(AllColour(456, 373, 616, 381, 7));  // the cleared input strip
+    EXPECT_EQ(0, platform::GetPixel(624, 8));
+    EXPECT_EQ(0, platform::GetPixel(630, 8));
+    EXPECT_EQ(0, platform::GetPixel(627, 10));
+    const struct {
+        int X0;
+        const char* Text;
+    } buttons[] = {{447, "I<"}, {479, "<<"}, {515, "<"}, {547, ">"}, {575, ">>"}, {607, ">I"}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(b.Text,
+                  FieldText({b.X0, 346}, 1, 1, static_cast<int>(std::string(b.Text).size())));
+    }
+}
+
+TEST_F(FreshStart, DrawingLeavesThePointerShown) {
+    ASSERT_TRUE(devices::MousePresent);
+    EXPECT_TRUE(platform::MousePointerVisible());
+    screen::RedrawScreen();
+    screen::ShowLevel();
+    screen::ClearSearchInfo();
+    screen::DrawSideMarker();
+    EXPECT_TRUE(platform::MousePointerVisible());
+}
+
+TEST_F(FreshStart, SideMarkerMovesWithTheSideToMove) {
+    screen::DrawSideMarker();
+    EXPECT_EQ("*", FieldText(screen::ClockOrigin, 4, 1, 1));
+    rules::RootSide = rules::Black;
+    screen::DrawSideMarker();
+    EXPECT_EQ(" ", FieldText(screen::ClockOrigin, 4, 1, 1));
+    EXPECT_EQ("*", FieldText(screen::ClockOrigin, 14, 1, 1));
+}
+
+TEST(ShowLevel, FollowsTheLevelMode) {
+    struct Case {
+        std::uint8_t Mode;
+        std::int32_t Time;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {rules::LevelFixedDepth, 1500, "Suchtiefe 7"},
+        {rules::LevelFixedTime, 1599, "15 s/Zug (fest)"},
+        {rules::LevelAverageTime, 12000, "120 s/Zug (Durchschnitt)"},
+        {rules::LevelAnalysis, 1500, "Analyse"},
+    };
+    for (const Case& c : cases) {
+        screen_test::FreshSurface();
+        screen::DrawInfoPanel();
+        rules::LevelMode = c.Mode;
+        rules::MoveTime = c.Time;
+        rules::SearchDepth = 7;
+        screen::ShowLevel();
+        EXPECT_EQ(std::string(c.Text) + std::string(26 - std::string(c.Text).size(), ' '),
+                  FieldText(screen::InfoOrigin, 52, 1, 26));
+    }
+    rules::LevelMode = 9;
+    screen::ShowLevel();
+    EXPECT_EQ("Analyse", FieldText(screen::InfoOrigin, 52, 1, 7));
+}
+
+TEST(ClearSearchInfo, EmptiesTheFourValueFields) {
+    screen_test::FreshSurface();
+    screen::DrawInfoPanel();
+    screen::TextField(0, 393, 8, 5, "Zug 3/20", screen::StylePlain, 16);
+    screen::TextField(0, 393, 32, 5, "5", screen::StylePlain, 3);
+    screen::TextField(0, 393, 21, 6, "-30000 .. 30000", screen::StylePlain, 19);
+    screen::TextField(0, 393, 5, 7, "e2e4 e7e5 g1f3", screen::StylePlain, 74);
+    screen::ClearSearchInfo();
+    EXPECT_EQ(std::string(16, ' '), FieldText(screen::InfoOrigin, 8, 5, 16));
+    EXPECT_EQ(std::string(3, ' '), FieldText(screen::InfoOrigin, 32, 5, 3));
+    EXPECT_EQ(std::string(19, ' '), FieldText(screen::InfoOrigin, 21, 6, 19));
+    EXPECT_EQ(std::string(74, ' '), FieldText(screen::InfoOrigin, 5, 7, 74));
+    EXPECT_EQ("Tiefe:", FieldText(screen::InfoOrigin, 26, 5, 6));
+}
+
+}  // namespace
