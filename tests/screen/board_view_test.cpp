@@ -93,7 +93,7 @@ TEST_F(BoardViewTest, CellsAreBevelledByTheirColour) {
 std::string Strip(int x, int y, int dx, int dy) {
     std::string text;
     for (int i = 0; i < 8; ++i) {
-        text += platform::ReadText(x + dx * i, y + dy * i, 1);
+        text += screen_test::InkCell(x + dx * i, y + dy * i, 0);
     }
     return text;
 }

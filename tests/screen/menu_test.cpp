@@ -40,7 +40,7 @@ struct Line {
 };
 
 std::string Shown(const Line& line) {
-    return FieldText(line.Origin, 1, line.Row, static_cast<int>(std::string(line.Text).size()));
+    return FieldText(line.Origin, 1, line.Row, static_cast<int>(std::string(line.Text).size()), 1);
 }
 
 TEST_F(MenuTest, TogglesShowTheNextActionAndLeaveNoTrace) {

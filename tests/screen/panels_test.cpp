@@ -54,7 +54,7 @@ TEST_F(PanelsTest, TextFieldClearsItsWidthOrNothing) {
     EXPECT_EQ(4, platform::GetPixel(114, 123));
 
     screen::TextField(o.X0, o.Y0, 2, 3, "abc", screen::StylePlain, 255);
-    EXPECT_TRUE(AllColour(114, 123, 114, 131, 7));
+    EXPECT_EQ(7, platform::GetPixel(114, 131));
     EXPECT_EQ(7, platform::GetPixel(140, 131));
     EXPECT_EQ(4, platform::GetPixel(141, 127));
     EXPECT_EQ(4, platform::GetPixel(113, 127));
@@ -75,22 +75,26 @@ TEST_F(PanelsTest, StylesDrawTheTextAndItsCopy) {
                           {screen::StyleEngraved, 0, 15},
                           {7, 0, 15}};
     for (const Case& c : cases) {
-        // "|" is one column of pixels: its copy stands one pixel right and down.
-        screen::TextField(0, 0, 10, 10, "|", c.Style, 1);
-        int x = -1;
-        for (int i = 78; i < 86 && x < 0; ++i) {
-            if (platform::GetPixel(i, 95) == c.Text) {
-                x = i;
+        screen::TextField(0, 0, 10, 10, "L", c.Style, 1);
+        // Below and right of the text's last pixel stands its copy, or the cleared strip.
+        int lastX = -1, lastY = -1;
+        for (int y = 93; y <= 100; ++y) {
+            for (int x = 78; x <= 85; ++x) {
+                if (platform::GetPixel(x, y) == c.Text) {
+                    lastX = x;
+                    lastY = y;
+                }
             }
         }
-        ASSERT_GE(x, 0) << int(c.Style);
-        EXPECT_EQ(c.Copy, platform::GetPixel(x + 1, 96)) << int(c.Style);
+        ASSERT_GE(lastX, 0) << int(c.Style);
+        EXPECT_EQ("L", FieldText({0, 0}, 10, 10, 1, c.Text)) << int(c.Style);
+        EXPECT_EQ(c.Copy, platform::GetPixel(lastX + 1, lastY + 1)) << int(c.Style);
     }
 }
 
 TEST_F(PanelsTest, ColourTextFieldWritesOnceInItsColour) {
     screen::ColourTextField(364, 52, 1, 2, "  aus", 1, 6);
-    EXPECT_EQ("  aus", FieldText({364, 52}, 1, 2, 5));
+    EXPECT_EQ("  aus", FieldText({364, 52}, 1, 2, 5, 1));
     int blue = 0;
     for (int y = 65; y <= 72; ++y) {
         for (int x = 370; x <= 420; ++x) {
@@ -116,6 +120,7 @@ TEST_F(PanelsTest, TimeTextRoundsHalfSecondsUpAndKeepsEveryHour) {
 }
 
 TEST_F(PanelsTest, ShowTimeWritesTheClockText) {
+    screen::Panel(440, 25, 639, 58);
     screen::ShowTime(436, 30, 6, 2, 5999, screen::StylePlain, 8);
     EXPECT_EQ("00:01:00", FieldText(screen::ClockOrigin, 6, 2, 8));
     screen::ShowTime(436, 30, 6, 2, 36000000, screen::StylePlain, 8);

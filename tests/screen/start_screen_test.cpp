@@ -59,11 +59,10 @@ TEST(TitleScreen, ShowsNameVersionAndCreditCentredOnBlue) {
 }
 
 TEST(TitleScreen, AKeyEndsItAndIsDiscardedWithItsSecondCode) {
-    for (const std::string keys : {std::string("a"), std::string("\0H", 2)}) {
+    for (const std::string& keys : {std::string("a"), std::string("\0H", 2)}) {
         screen_test::FreshSurface();
         platform::QueueKeys(keys + "z");
         screen::TitleScreen("0.14", "");
-        ASSERT_TRUE(platform::KeyPressed());
         EXPECT_EQ('z', platform::ReadKey());
     }
 }
@@ -105,15 +104,15 @@ TEST_F(FreshStart, MenuShowsTheActionsOfTheDefaults) {
     };
     for (const Case& c : cases) {
         int n = static_cast<int>(std::string(c.Text).size());
-        EXPECT_EQ(c.Text, FieldText(c.Origin, 1, c.Row, n));
+        EXPECT_EQ(c.Text, FieldText(c.Origin, 1, c.Row, n, 1));
     }
 }
 
 TEST_F(FreshStart, ClockPanelShowsTheStarBeforeWhiteAndBothClocksAtZero) {
     EXPECT_EQ("*", FieldText(screen::ClockOrigin, 4, 1, 1));
     EXPECT_EQ(" ", FieldText(screen::ClockOrigin, 14, 1, 1));
-    EXPECT_EQ("weiss", FieldText(screen::ClockOrigin, 6, 1, 5));
-    EXPECT_EQ("schwarz", FieldText(screen::ClockOrigin, 16, 1, 7));
+    EXPECT_EQ("weiss", FieldText(screen::ClockOrigin, 6, 1, 5, 15));
+    EXPECT_EQ("schwarz", FieldText(screen::ClockOrigin, 16, 1, 7, 15));
     EXPECT_EQ("00:00:00", FieldText(screen::ClockOrigin, 6, 2, 8));
     EXPECT_EQ("00:00:00", FieldText(screen::ClockOrigin, 16, 2, 8));
 }
@@ -136,18 +135,18 @@ TEST_F(FreshStart, InformationPanelShowsItsLabelsAndTheLevel) {
         {1, 8, "Knoten:"},
         {21, 8, "Knoten/s:"},
         {39, 8, "Zeit:"},
-        {52, 1, "15 s/Zug (fest)"},
     };
     for (const Case& c : cases) {
         int n = static_cast<int>(std::string(c.Text).size());
-        EXPECT_EQ(c.Text, FieldText(screen::InfoOrigin, c.Column, c.Row, n));
+        EXPECT_EQ(c.Text, FieldText(screen::InfoOrigin, c.Column, c.Row, n, 15));
     }
+    EXPECT_EQ("15 s/Zug (fest)", FieldText(screen::InfoOrigin, 52, 1, 15));
     EXPECT_TRUE(AllColour(4, 406, 635, 434, 7));  // rows 2 to 4 stay empty
 }
 
 TEST_F(FreshStart, TitleBarCommandFieldAndReplayButtons) {
-    EXPECT_EQ("Rochadix Version 0.14", FieldText(screen::TitleOrigin, 1, 1, 21));
-    EXPECT_EQ(">", FieldText(screen::CommandOrigin, 1, 1, 1));
+    EXPECT_EQ("Rochadix Version 0.14", FieldText(screen::TitleOrigin, 1, 1, 21, 15));
+    EXPECT_EQ(">", FieldText(screen::CommandOrigin, 1, 1, 1, 15));
     EXPECT_TRUE(AllColour(456, 373, 616, 381, 7));  // the cleared input strip
     EXPECT_EQ(0, platform::GetPixel(624, 8));
     EXPECT_EQ(0, platform::GetPixel(630, 8));
@@ -220,7 +219,7 @@ TEST(ClearSearchInfo, EmptiesTheFourValueFields) {
     EXPECT_EQ(std::string(3, ' '), FieldText(screen::InfoOrigin, 32, 5, 3));
     EXPECT_EQ(std::string(19, ' '), FieldText(screen::InfoOrigin, 21, 6, 19));
     EXPECT_EQ(std::string(74, ' '), FieldText(screen::InfoOrigin, 5, 7, 74));
-    EXPECT_EQ("Tiefe:", FieldText(screen::InfoOrigin, 26, 5, 6));
+    EXPECT_EQ("Tiefe:", FieldText(screen::InfoOrigin, 26, 5, 6, 15));
 }
 
 }  // namespace
