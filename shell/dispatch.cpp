@@ -47,6 +47,7 @@ void RotateBoard() {
 void TogglePrinter() {
     rules::PrinterOn = static_cast<std::int16_t>(1 - rules::PrinterOn);
     screen::DrawMenuItem(7);
+    record::PrinterSwitched();
 }
 
 void BookOn() {

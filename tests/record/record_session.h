@@ -1,0 +1,82 @@
+// Games played at the headless screen for the record's tests: commands dispatched as the main
+// loop hands them over, keys and clicks through the loop, screen areas compared pixel by pixel
+// and list rows read back through the font.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devices/mouse.h"
+#include "platform/headless/headless.h"
+#include "platform/surface.h"
+#include "rules/game_state.h"
+#include "rules/settings.h"
+#include "screen/info_panels.h"
+#include "shell/dispatch.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+
+namespace record_session {
+
+inline void StartUserGame() {
+    platform::HeadlessReset();
+    devices::MouseInit();
+    shell::SetDefaults();
+    rules::NewGame();
+    screen::RedrawScreen();
+    shell::CommandText.clear();
+    rules::ComputerOff = 1;
+    platform::ToneLog.clear();
+    platform::PrinterLog.clear();
+}
+
+inline void Dispatch(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        shell::Dispatch(text);
+    }
+}
+
+// Keys typed and clicks queued before, through the main loop until the input is used up.
+inline void Play(const std::string& keys = "") {
+    platform::QueueKeys(keys);
+    shell::MainLoop();
+}
+
+inline int Bells() {
+    int n = 0;
+    for (const platform::ToneEvent& tone : platform::ToneLog) {
+        n += tone.Hertz == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+inline std::vector<std::uint8_t> Area(int x1, int y1, int x2, int y2) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            pixels.push_back(platform::Pixels[y][x]);
+        }
+    }
+    return pixels;
+}
+
+inline std::vector<std::uint8_t> MoveListArea() {
+    return Area(440, 59, 639, 362);
+}
+
+// Row r of the move list, all 24 cells from the move number on.
+inline std::string ListRow(int r) {
+    return platform::ReadText(442, 55 + 10 * r, 24);
+}
+
+// The replay buttons, clicked in the middle.
+inline constexpr int ButtonAll = 460, ButtonTen = 490, ButtonOne = 524;
+inline constexpr int ReplayOne = 556, ReplayTen = 586, ReplayAll = 620;
+
+inline void ClickButton(int x) {
+    platform::QueueClick(x, 352, 0);
+    Play();
+}
+
+}  // namespace record_session
