@@ -9,7 +9,7 @@ namespace screen {
 
 namespace {
 
-inline constexpr char CreditText[] = "Schach f\x81r heutige Rechner, neu gebaut";
+inline constexpr char CreditText[] = "Schach gegen den Computer, neu gebaut";
 
 void TitleLine(int y, int size, int colour, const std::string& text) {
     platform::SetTextStyle(platform::TriplexFont, size);
