@@ -5,6 +5,8 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "rules/game_state.h"
+#include "rules/move_entry.h"
+#include "screen/board_view.h"
 #include "screen/info_panels.h"
 #include "screen_test_support.h"
 #include "shell/startup.h"
@@ -178,6 +180,39 @@ TEST_F(FreshStart, SideMarkerMovesWithTheSideToMove) {
     screen::DrawSideMarker();
     EXPECT_EQ(" ", FieldText(screen::ClockOrigin, 4, 1, 1));
     EXPECT_EQ("*", FieldText(screen::ClockOrigin, 14, 1, 1));
+}
+
+TEST_F(FreshStart, APlayedMoveChangesOnlyItsSquaresOnTheBoard) {
+    for (bool rotated : {false, true}) {
+        screen_test::FreshSurface();
+        rules::BoardRotated = rotated;
+        shell::RunProgram();
+        std::uint8_t before[387][362];
+        for (int y = 0; y <= 386; ++y) {
+            for (int x = 0; x <= 361; ++x) {
+                before[y][x] = platform::GetPixel(x, y);
+            }
+        }
+        ASSERT_EQ(1, rules::PlayMoveText("E2E4"));
+        int changed = 0;
+        for (rules::Square s : {rules::Square(35), rules::Square(55)}) {
+            int x0, y0;
+            screen::SquareCorner(s, x0, y0);
+            for (int y = y0; y <= y0 + 31; ++y) {
+                for (int x = x0; x <= x0 + 31; ++x) {
+                    changed += before[y][x] != platform::GetPixel(x, y);
+                    before[y][x] = platform::GetPixel(x, y);
+                }
+            }
+        }
+        EXPECT_GT(changed, 100) << rotated;
+        for (int y = 25; y <= 386; ++y) {
+            for (int x = 0; x <= 361; ++x) {
+                ASSERT_EQ(before[y][x], platform::GetPixel(x, y))
+                    << x << "," << y << " " << rotated;
+            }
+        }
+    }
 }
 
 TEST(ShowLevel, FollowsTheLevelMode) {
