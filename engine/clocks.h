@@ -5,7 +5,7 @@
 
 namespace engine {
 
-std::int32_t ClockNow();                                // hundredths since midnight
+std::int32_t ClockNow();                                   // hundredths since midnight
 std::int32_t ElapsedTime(std::int32_t a, std::int32_t b);  // across midnight too; never 0
 
 }  // namespace engine

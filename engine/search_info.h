@@ -1,11 +1,42 @@
-// The information panel's texts for the search: scores, window, nodes, root move, best line.
+// The information panel while the computer thinks, and the thinking side's running clock.
+// The engine writes to the screen only through these.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
-// The text of score s (the mover's view) into a text field: "Matt", "Matt in k" or pawns.
+inline constexpr int InfoX = 0;  // origin of the information panel
+inline constexpr int InfoY = 393;
+
+std::string ScoreText(std::int16_t s);  // "Matt", "Matt in k", or the score in pawns
+std::string WindowText(const std::string& prefix, std::int16_t lo, std::int16_t hi);
+std::string RootMoveText(int i);              // MoveStack entry i, e.g. Sg1-f3 or Bg7xh8D
+std::string BestLineText(int w);              // row 0 of the best line, e2e4 e7e5 ...
+std::string RootCounterText(int n);           // (01|34)
+std::string TwoDigits(int k);                 // 07, 12
+std::int32_t NodesPerSecond(std::int32_t t);  // NodeCount per t hundredths
+
 void ShowScore(std::int16_t s, int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w);
+void ShowWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi, int x0, int y0, int c,
+                int r, std::uint8_t style, std::uint8_t w);
+void ShowNodes();
+void ShowRootMove(int i, int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w);
+void ShowBestLine(int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w);
+
+// The driver's fields, at their places in the panel.
+void ShowEvaluation(std::int16_t s);
+void ShowSearchWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi);
+void ShowIterationStart(int j, int n);  // depth and root-move counter
+void ShowRootMoveNumber(int i);         // before root move i: its number and the move
+void ShowCurrentBestLine();
+void ClearBestLine();
+void ShowThinkTime(int column);  // time since ThinkStart at column 45, 54 or 63
+void ClearThinkTimes();
+void ShowEvaluationText(const std::string& text);  // "Matt" or "Patt"
+void ShowResultLine(const std::string& text);      // "Schachmatt" or "Patt" under the move list
+void ShowRunningClock(std::int32_t now);           // the thinking side's clock, still running
+void ShowClockTotal();                             // the thinking side's clock after the think
 
 }  // namespace engine

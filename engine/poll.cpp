@@ -1,0 +1,103 @@
+#include "engine/poll.h"
+
+#include <algorithm>
+
+#include "engine/clocks.h"
+#include "engine/search.h"
+#include "engine/search_info.h"
+#include "engine/think.h"
+#include "engine/think_observer.h"
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "rules/game_state.h"
+#include "rules/settings.h"
+
+namespace engine {
+
+std::int32_t AverageTarget;
+std::int32_t TimeLimit;
+
+namespace {
+
+// The first waiting key decides; the rest are read and thrown away.
+void ReadWaitingKeys() {
+    if (!platform::KeyPressed()) {
+        return;
+    }
+    const std::uint8_t first = platform::ReadKey();
+    while (platform::KeyPressed()) {
+        platform::Delay(50);
+        platform::ReadKey();
+    }
+    if (first == ' ') {
+        AbortFlag = 1;
+    }
+}
+
+void CheckTime() {
+    std::int32_t limit;
+    if (rules::LevelMode == rules::LevelFixedTime) {
+        limit = rules::MoveTime;
+    } else if (rules::LevelMode == rules::LevelAverageTime) {
+        limit = TimeLimit;
+    } else {
+        return;
+    }
+    if (ElapsedTime(ThinkStart, ClockNow()) >= limit) {
+        AbortFlag = 1;
+    }
+}
+
+std::int32_t LongestThink() {
+    return std::max<std::int32_t>(1, 3 * rules::MoveTime - 5);
+}
+
+}  // namespace
+
+void Poll() {
+    if (Observer.Polled != nullptr) {
+        Observer.Polled();
+    }
+    if (rules::InfoOn) {
+        ShowNodes();
+    }
+    const std::int32_t now = ClockNow();
+    if (rules::InfoOn) {
+        ShowThinkTime(63);
+    }
+    ShowRunningClock(now);
+    ReadWaitingKeys();
+    if (platform::QuitRequested()) {
+        AbortFlag = 1;
+    }
+    CheckTime();
+    PollNodeCount = NodeCount;
+}
+
+// The share of this move that brings the side's total back to (moves played + 1) x MoveTime,
+// kept between a quarter and twice the average.
+void StartAverageTime() {
+    const std::int32_t played = rules::HistoryIndex / 2;
+    const std::int32_t total =
+        rules::RootSide == rules::White ? rules::WhiteClockTotal : rules::BlackClockTotal;
+    const std::int32_t share = (played + 1) * rules::MoveTime - total;
+    AverageTarget = std::clamp(share, std::max<std::int32_t>(1, rules::MoveTime / 4),
+                               std::max<std::int32_t>(1, 2 * rules::MoveTime));
+    TimeLimit = std::min(AverageTarget, LongestThink());
+}
+
+// Unsettled (a new best move): up to twice the share. Settled: the share, and no new
+// iteration once half of it is gone, since that iteration would hardly end in time.
+void AdjustAverageTime(bool bestMoveChanged) {
+    if (bestMoveChanged) {
+        TimeLimit = std::min(2 * AverageTarget, LongestThink());
+        return;
+    }
+    TimeLimit = std::min(AverageTarget, LongestThink());
+    if (ElapsedTime(ThinkStart, ClockNow()) >= AverageTarget / 2) {
+        TimeLimit = 0;
+    }
+}
+
+}  // namespace engine

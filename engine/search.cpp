@@ -1,0 +1,138 @@
+#include "engine/search.h"
+
+#include <cstring>
+
+#include "engine/evaluate.h"
+#include "engine/poll.h"
+#include "rules/make_move.h"
+#include "rules/movegen.h"
+
+namespace engine {
+
+std::int32_t NodeCount;
+std::int32_t PollNodeCount;
+std::uint8_t AbortFlag;
+std::int16_t DepthLimit;
+MovePair Killers[rules::MaxPly][2];
+MovePair PrincipalVariation[rules::MaxPly][rules::MaxPly];
+
+namespace {
+
+using rules::Ply;
+
+std::int16_t SearchNode(int alpha, int beta, int depth) {
+    if (AbortFlag) {
+        return 0;
+    }
+    if (NodeCount - PollNodeCount > 500) {
+        Poll();
+    }
+    PrincipalVariation[Ply][Ply].From = 0;
+    ++NodeCount;
+    rules::RepetitionFound = false;
+    const int v = Evaluate(static_cast<std::int16_t>(alpha), static_cast<std::int16_t>(beta),
+                           rules::SideToMove);
+    if (rules::RepetitionFound) {
+        return 0;
+    }
+    const int c = InCheck;
+    if (c == 1 && Ply + depth < DepthLimit + 1) {
+        ++depth;
+    } else if (Ply >= 2 && Ply + depth < DepthLimit &&
+               rules::ArrivalSquare[Ply - 1] == rules::ArrivalSquare[Ply] && alpha - 150 <= v &&
+               v <= beta + 150) {
+        ++depth;
+    }
+    if (depth < -5 || v == MateValue - Ply || Ply >= 30) {
+        return static_cast<std::int16_t>(v);
+    }
+    if (v >= beta && depth + c <= 1) {
+        return static_cast<std::int16_t>(v);
+    }
+    rules::GenerateMoves(static_cast<std::int16_t>(depth));
+    int best = depth > 0 ? -32000 : v;
+    int l;
+    bool cutOff = false;
+    while ((l = PickNextMove()) >= 0) {
+        rules::MakeMove(l);
+        const int s = -Search(static_cast<std::int16_t>(-beta), static_cast<std::int16_t>(-alpha),
+                              static_cast<std::int16_t>(depth - 1));
+        rules::UnmakeMove(l);
+        if (s > best) {
+            best = s;
+            if (s >= beta) {
+                if (depth > 0) {
+                    UpdateBestLine(l);
+                }
+                cutOff = true;
+                break;
+            }
+            if (s > alpha) {
+                if (depth > 0) {
+                    UpdateBestLine(l);
+                }
+                alpha = s;
+            }
+        }
+    }
+    if (cutOff) {
+        MovePair* killers = Killers[Ply];
+        killers[1] = killers[0];
+        killers[0] = {rules::MoveStack[l].From, rules::MoveStack[l].To};
+    }
+    if (best == -(MateValue - (Ply + 1)) && c == 0) {
+        return 0;
+    }
+    return static_cast<std::int16_t>(best);
+}
+
+}  // namespace
+
+std::int16_t Search(std::int16_t alpha, std::int16_t beta, std::int16_t depth) {
+    if (Ply > 2) {
+        return SearchNode(alpha, beta, depth);
+    }
+    HistoryBackupEntry[Ply] = 0;
+    const std::int16_t v = SearchNode(alpha, beta, depth);
+    RestoreHistoryEntry(Ply);
+    return v;
+}
+
+int PickNextMove() {
+    const int end = rules::ListStart[Ply + 1];
+    int found = -1;
+    int top = -32000;
+    for (int i = rules::ListStart[Ply]; i < end; ++i) {
+        if (rules::MoveStack[i].Score > top) {
+            top = rules::MoveStack[i].Score;
+            found = i;
+        }
+    }
+    if (found >= 0) {
+        rules::MoveStack[found].Score = -32000;
+    }
+    return found;
+}
+
+void UpdateBestLine(int i) {
+    const int p = Ply;
+    MovePair* row = PrincipalVariation[p];
+    row[p] = {rules::MoveStack[i].From, rules::MoveStack[i].To};
+    if (p + 1 >= rules::MaxPly) {
+        return;
+    }
+    const MovePair* below = PrincipalVariation[p + 1];
+    for (int k = p + 1; k < rules::MaxPly; ++k) {
+        row[k] = below[k];
+        if (below[k].From == 0) {
+            break;
+        }
+    }
+}
+
+void ClearSearchTables() {
+    std::memset(Killers, 0, sizeof Killers);
+    std::memset(PrincipalVariation, 0, sizeof PrincipalVariation);
+}
+
+}  // namespace engine

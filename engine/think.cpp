@@ -1,0 +1,332 @@
+#include "engine/think.h"
+
+#include <algorithm>
+
+#include "book/book.h"
+#include "devices/mouse.h"
+#include "engine/clocks.h"
+#include "engine/evaluate.h"
+#include "engine/poll.h"
+#include "engine/search.h"
+#include "engine/search_info.h"
+#include "engine/think_observer.h"
+#include "platform/backend.h"
+#include "record/move_list.h"
+#include "record/printer_log.h"
+#include "rules/make_move.h"
+#include "rules/move_entry.h"
+#include "rules/movegen.h"
+#include "rules/notation.h"
+#include "rules/record_move.h"
+#include "rules/settings.h"
+#include "screen/info_panels.h"
+#include "screen/panels.h"
+
+namespace engine {
+
+std::int16_t LastScore;
+rules::Move SavedBest;
+std::int32_t ThinkStart;
+ThinkObserver Observer;
+
+namespace {
+
+using rules::InfoOn;
+using rules::MoveStack;
+
+// The root's iteration state; alpha and beta carry over from one iteration to the next.
+struct RootState {
+    int Alpha = -32000;
+    int Beta = 32000;
+    int Best = 0;
+    bool HasBest = false;
+    bool FrontProven = false;  // entry 0 has a completed search that showed it legal
+    bool BestChanged = false;  // a later root move became best in this iteration
+    int Moves = 0;
+    int Depth = 0;
+};
+
+std::int16_t RootSearch(int i, int alpha, int beta, int j) {
+    rules::MakeMove(i);
+    const int s = -Search(static_cast<std::int16_t>(-beta), static_cast<std::int16_t>(-alpha),
+                          static_cast<std::int16_t>(j - 1));
+    rules::UnmakeMove(i);
+    LastScore = static_cast<std::int16_t>(s);
+    return LastScore;
+}
+
+bool Interrupted(const RootState& r) {
+    return AbortFlag != 0 && r.Alpha > -31999;
+}
+
+void MoveToFront(int i) {
+    std::rotate(MoveStack, MoveStack + i, MoveStack + i + 1);
+}
+
+bool SameSquares(const rules::Move& a, const rules::Move& b) {
+    return a.From == b.From && a.To == b.To;
+}
+
+void NotifyNewBest(const RootState& r) {
+    if (Observer.NewBest != nullptr) {
+        Observer.NewBest(static_cast<std::int16_t>(r.Depth), static_cast<std::int16_t>(r.Best));
+    }
+}
+
+void NewBest(RootState& r, int s, int i) {
+    r.Alpha = s;
+    r.Beta = s + 1;
+    ShowEvaluation(static_cast<std::int16_t>(s));
+    r.Best = s;
+    r.HasBest = true;
+    UpdateBestLine(i);
+}
+
+void FirstRootMove(RootState& r, int s) {
+    if (s < r.Alpha) {
+        r.Alpha = -32000;
+        r.Beta = s;
+        if (InfoOn) {
+            ShowSearchWindow("? ", static_cast<std::int16_t>(r.Alpha),
+                             static_cast<std::int16_t>(r.Beta));
+        }
+        s = RootSearch(0, r.Alpha, r.Beta, r.Depth);
+    } else if (s >= r.Beta) {
+        r.Alpha = s;
+        r.Beta = 32000;
+        if (InfoOn) {
+            ShowSearchWindow("! ", static_cast<std::int16_t>(r.Alpha),
+                             static_cast<std::int16_t>(r.Beta));
+        }
+        s = RootSearch(0, r.Alpha, r.Beta, r.Depth);
+    }
+    NewBest(r, s, 0);
+    if (AbortFlag == 0 && s > -31999) {
+        r.FrontProven = true;
+    }
+    if (InfoOn) {
+        ShowCurrentBestLine();
+        ShowThinkTime(54);
+    }
+    NotifyNewBest(r);
+    if (r.Depth == 1) {
+        SavedBest = MoveStack[0];
+        if (InfoOn) {
+            ShowThinkTime(54);
+        }
+    }
+}
+
+// A later root move beat the null window: re-searched; true when the think is to stop.
+bool LaterRootMove(RootState& r, int s, int i) {
+    const int old = r.Alpha;
+    r.Alpha = s;
+    r.Beta = 32000;
+    s = RootSearch(i, r.Alpha, r.Beta, r.Depth);
+    if (Interrupted(r)) {
+        return true;
+    }
+    if (s <= old) {
+        return false;
+    }
+    if (InfoOn) {
+        ShowRootMove(i, InfoX, InfoY, 8, 5, screen::StylePlain, 8);
+    }
+    NewBest(r, s, i);
+    if (InfoOn) {
+        ShowCurrentBestLine();
+        ShowThinkTime(45);
+    }
+    if (!SameSquares(SavedBest, MoveStack[i])) {
+        SavedBest = MoveStack[i];
+        if (InfoOn) {
+            ShowThinkTime(54);
+        }
+    }
+    MoveToFront(i);
+    r.FrontProven = AbortFlag == 0 && s > -31999;
+    r.BestChanged = true;
+    NotifyNewBest(r);
+    if (rules::LevelMode == rules::LevelAverageTime) {
+        AdjustAverageTime(true);
+    }
+    return false;
+}
+
+// One root move of the iteration; true when the think is to stop.
+bool SearchRootMove(RootState& r, int i) {
+    PrincipalVariation[0][0].From = 0;
+    if (InfoOn) {
+        ShowRootMoveNumber(i);
+    }
+    const int bestBefore = r.HasBest ? r.Best : 0;
+    const int s = RootSearch(i, r.Alpha, r.Beta, r.Depth);
+    if (Interrupted(r)) {
+        return true;
+    }
+    if (i == 0) {
+        FirstRootMove(r, s);
+    } else if (s > r.Alpha && LaterRootMove(r, s, i)) {
+        return true;
+    }
+    if (Interrupted(r)) {
+        if (i == 0) {
+            r.Best = bestBefore;
+        }
+        return true;
+    }
+    return false;
+}
+
+// One iteration at depth j; true when the think is to stop.
+bool Iterate(RootState& r, int j) {
+    r.Depth = j;
+    if (j > 1) {
+        const int d = std::min(3 * j, 60);
+        r.Beta = r.Alpha + 80 - d;
+        r.Alpha = r.Alpha - 80 + d;
+    }
+    DepthLimit = static_cast<std::int16_t>(j + 3);
+    if (InfoOn) {
+        ShowIterationStart(j, r.Moves);
+    }
+    r.BestChanged = false;
+    for (int i = 0; i < r.Moves; ++i) {
+        if (SearchRootMove(r, i)) {
+            return true;
+        }
+    }
+    if (Observer.IterationDone != nullptr) {
+        Observer.IterationDone(static_cast<std::int16_t>(j), static_cast<std::int16_t>(r.Best));
+    }
+    if (rules::LevelMode == rules::LevelAverageTime) {
+        AdjustAverageTime(r.BestChanged || j == 1);
+    }
+    return false;
+}
+
+bool LeavesKingAttacked(int i) {
+    const rules::Side mover = rules::SideToMove;
+    rules::MakeMove(i);
+    const rules::Square king =
+        mover == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
+    const bool attacked = rules::IsAttacked(king, static_cast<rules::Side>(-mover)) == 1;
+    rules::UnmakeMove(i);
+    return attacked;
+}
+
+// An interrupted first iteration may leave an untested move in front: only a legal one is played.
+bool LegalMoveInFront(const RootState& r) {
+    if (r.FrontProven) {
+        return true;
+    }
+    for (int i = 0; i < r.Moves; ++i) {
+        if (!LeavesKingAttacked(i)) {
+            MoveToFront(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShowOpeningLine() {
+    for (int j = 1; j <= rules::HistoryIndex; ++j) {
+        const std::string move = rules::GameMoveText.substr(4 * (j - 1), 4);
+        screen::TextField(0, 393, 5 * j + 7, 1, rules::LowerCaseText(move), screen::StylePlain, 5);
+    }
+}
+
+void PlayBestMove() {
+    rules::MakeMove(0);
+    if (rules::GameMoveText.size() <= 250) {
+        rules::GameMoveText += rules::SquareName(MoveStack[0].From, false);
+        rules::GameMoveText += rules::SquareName(MoveStack[0].To, false);
+    }
+    if (rules::HistoryIndex <= 6) {
+        ShowOpeningLine();
+    }
+    record::ListAddMove(MoveStack[0]);
+    if (rules::PrinterOn != 0) {
+        record::PrintMove(MoveStack[0]);
+    }
+    rules::RecordAndCheckDraw(0, 25, 0);
+}
+
+// The search part of a think; true when a move was played.
+bool SearchAndPlay() {
+    ClearBestLine();
+    PollNodeCount = 0;
+    rules::CollapseRoot();
+    HistoryBackupEntry[0] = 0;
+    const std::int16_t v = Evaluate(-32000, 32000, rules::SideToMove);
+    LastScore = v;
+    if (v == MateValue) {
+        RestoreHistoryEntry(0);
+        ShowEvaluationText("Matt");
+        return false;
+    }
+    const bool rootInCheck = InCheck == 1;
+    NodeCount = 0;
+    rules::GenerateMoves(1);
+    if (rules::LevelMode == rules::LevelAverageTime) {
+        StartAverageTime();
+    }
+    RootState r;
+    r.Moves = rules::ListStart[1];
+    for (int j = 1; j <= rules::SearchDepth; ++j) {
+        if (Iterate(r, j)) {
+            break;
+        }
+    }
+    RestoreHistoryEntry(0);
+    LastScore = static_cast<std::int16_t>(r.Best);
+    ShowEvaluation(LastScore);
+    if (r.Alpha > -31999 && LegalMoveInFront(r)) {
+        PlayBestMove();
+        return true;
+    }
+    ShowEvaluationText(rootInCheck ? "Matt" : "Patt");
+    ShowResultLine(rootInCheck ? "Schachmatt" : "Patt");
+    rules::GameOver = true;
+    return false;
+}
+
+void EndThink(bool bookMove, bool played) {
+    const std::int32_t now = ClockNow();
+    if (!bookMove) {
+        ShowThinkTime(63);
+        ShowNodes();
+    }
+    std::int32_t& total =
+        rules::RootSide == rules::White ? rules::WhiteClockTotal : rules::BlackClockTotal;
+    total += ElapsedTime(rules::LastMoveStamp, now);
+    ShowClockTotal();
+    if (played) {
+        rules::ClockRecord[rules::HistoryIndex] = total;
+    }
+    rules::RootSide = rules::SideToMove;
+    screen::DrawSideMarker();
+    rules::ReplayEnd = rules::HistoryIndex;
+    devices::MouseSetShape(devices::HandCursor);
+    rules::LastMoveStamp = now;
+}
+
+}  // namespace
+
+void Think() {
+    platform::SetThinking(true);
+    devices::MouseSetShape(devices::HourglassCursor);
+    if (rules::HistoryIndex == 0) {
+        rules::LastMoveStamp = ClockNow();
+    }
+    ThinkStart = ClockNow();
+    ClearThinkTimes();
+    AbortFlag = 0;
+    rules::RootSide = rules::SideToMove;
+    const bool bookMove = rules::BookEnabled && !book::OutOfBook && book::PlayBookMove() == 1;
+    const bool played = bookMove || SearchAndPlay();
+    EndThink(bookMove, played);
+    platform::SetThinking(false);
+}
+
+}  // namespace engine
