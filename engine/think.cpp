@@ -47,6 +47,10 @@ struct RootState {
 };
 
 std::int16_t RootSearch(int i, int alpha, int beta, int j) {
+    if (Observer.RootSearchStarted != nullptr) {
+        Observer.RootSearchStarted(i, static_cast<std::int16_t>(alpha),
+                                   static_cast<std::int16_t>(beta));
+    }
     rules::MakeMove(i);
     const int s = -Search(static_cast<std::int16_t>(-beta), static_cast<std::int16_t>(-alpha),
                           static_cast<std::int16_t>(j - 1));
@@ -230,7 +234,8 @@ bool LegalMoveInFront(const RootState& r) {
 }
 
 void ShowOpeningLine() {
-    for (int j = 1; j <= rules::HistoryIndex; ++j) {
+    const int shown = std::min<int>(rules::HistoryIndex, rules::GameMoveText.size() / 4);
+    for (int j = 1; j <= shown; ++j) {
         const std::string move = rules::GameMoveText.substr(4 * (j - 1), 4);
         screen::TextField(0, 393, 5 * j + 7, 1, rules::LowerCaseText(move), screen::StylePlain, 5);
     }

@@ -9,6 +9,7 @@ namespace engine {
 struct ThinkObserver {
     void (*NewBest)(std::int16_t depth, std::int16_t score);  // row 0 of the best line is its line
     void (*IterationDone)(std::int16_t depth, std::int16_t score);
+    void (*RootSearchStarted)(int i, std::int16_t alpha, std::int16_t beta);  // root list entry i
     void (*Polled)();  // at every poll of the search, before the keys are read
 };
 

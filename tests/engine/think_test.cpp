@@ -1,0 +1,151 @@
+#include "engine/think.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/evaluate.h"
+#include "engine/search.h"
+#include "engine/think_observer.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+using rules_test::SetUpPieces;
+using rules_test::Sq;
+
+constexpr rules::PieceCode K = rules::King, R = rules::Rook, P = rules::Pawn, Q = rules::Queen;
+
+struct RootCall {
+    int Depth;
+    int Index;
+    rules::Move Move;
+    int Alpha;
+    int Beta;
+    int PreviousScore;  // LastScore: the value of the root search before this one
+};
+
+std::vector<RootCall> Trace;
+
+void RecordRootCall(int i, std::int16_t alpha, std::int16_t beta) {
+    Trace.push_back(
+        {engine::DepthLimit - 3, i, rules::MoveStack[i], alpha, beta, engine::LastScore});
+}
+
+// A fixed-depth think with every root search recorded.
+void TracedThink(int depth) {
+    rules::LevelMode = rules::LevelFixedDepth;
+    rules::SearchDepth = static_cast<std::int16_t>(depth);
+    rules::BookEnabled = false;
+    rules::InfoOn = false;
+    Trace.clear();
+    engine::Observer.RootSearchStarted = RecordRootCall;
+    engine::Think();
+    engine::Observer.RootSearchStarted = nullptr;
+}
+
+std::vector<RootCall> CallsAtDepth(int j) {
+    std::vector<RootCall> calls;
+    for (const RootCall& c : Trace) {
+        if (c.Depth == j) {
+            calls.push_back(c);
+        }
+    }
+    return calls;
+}
+
+TEST(Think, FirstIterationWindowsAndLaterMovesToTheFront) {
+    engine_test::FreshGame();
+    TracedThink(2);
+    const std::vector<RootCall> first = CallsAtDepth(1);
+    ASSERT_GE(first.size(), 21u);
+    EXPECT_EQ(-32000, first[0].Alpha);
+    EXPECT_EQ(32000, first[0].Beta);
+    int best = first[1].PreviousScore;
+    rules::Move bestMove = first[0].Move;
+    for (std::size_t k = 1; k < first.size(); ++k) {
+        const RootCall& c = first[k];
+        if (k > 1 && c.Index == first[k - 1].Index) {
+            // The null window failed high: searched again from that value upwards.
+            EXPECT_EQ(c.PreviousScore, c.Alpha);
+            EXPECT_EQ(32000, c.Beta);
+            const int s = k + 1 < first.size() ? first[k + 1].PreviousScore : engine::LastScore;
+            if (s > best) {
+                best = s;
+                bestMove = c.Move;
+            }
+            continue;
+        }
+        EXPECT_EQ(c.Alpha + 1, c.Beta) << k;
+    }
+    const std::vector<RootCall> second = CallsAtDepth(2);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(bestMove.From, second[0].Move.From);
+    EXPECT_EQ(bestMove.To, second[0].Move.To);
+    EXPECT_EQ(best - 74, second[0].Alpha);
+    EXPECT_EQ(best + 74, second[0].Beta);
+}
+
+TEST(Think, WindowNarrowsToTwentyFromIterationTwenty) {
+    SetUpPieces({{"e1", K}, {"e8", -K}}, rules::White);
+    TracedThink(25);
+    for (int j : {2, 10, 20, 25}) {
+        const std::vector<RootCall> calls = CallsAtDepth(j);
+        ASSERT_FALSE(calls.empty()) << j;
+        EXPECT_EQ(2 * (80 - std::min(3 * j, 60)), calls[0].Beta - calls[0].Alpha) << j;
+    }
+}
+
+TEST(Think, FirstMoveFailingLowIsSearchedAgainFromMinusMate) {
+    ASSERT_TRUE(engine_test::PlayGameMoves("d2d3 e7e5 c1f4 f8c5 a2a4 c5e3 f4g3"));
+    TracedThink(3);
+    bool failedLow = false;
+    for (std::size_t k = 1; k < Trace.size(); ++k) {
+        const RootCall& p = Trace[k - 1];
+        const RootCall& c = Trace[k];
+        if (c.Index == 0 && p.Index == 0 && c.Depth == p.Depth && c.PreviousScore < p.Alpha) {
+            failedLow = true;
+            EXPECT_EQ(-32000, c.Alpha);
+            EXPECT_EQ(c.PreviousScore, c.Beta);
+        }
+    }
+    EXPECT_TRUE(failedLow);
+}
+
+TEST(Think, MateInOneIsPlayedAndScored) {
+    SetUpPieces({{"g1", K}, {"a1", R}, {"g8", -K}, {"f7", -P}, {"g7", -P}, {"h7", -P}},
+                rules::White);
+    TracedThink(2);
+    EXPECT_EQ(31998, engine::LastScore);
+    EXPECT_EQ(R, rules::Board[Sq("a8")]);
+    EXPECT_EQ(1, rules::HistoryIndex);
+    EXPECT_EQ(rules::Black, rules::RootSide);
+}
+
+TEST(Think, NoLegalMoveEndsTheGame) {
+    // Mated: black after the back-rank mate; stalemated: black king in the corner.
+    const struct {
+        std::initializer_list<rules_test::Placed> Pieces;
+    } cases[] = {
+        {{{"g1", K}, {"a8", R}, {"g8", -K}, {"f7", -P}, {"g7", -P}, {"h7", -P}}},
+        {{{"f7", K}, {"g6", Q}, {"h8", -K}}},
+    };
+    for (const auto& c : cases) {
+        SetUpPieces(c.Pieces, rules::Black);
+        TracedThink(3);
+        EXPECT_TRUE(rules::GameOver);
+        EXPECT_EQ(0, rules::HistoryIndex);
+        EXPECT_EQ(rules::Black, rules::SideToMove);
+    }
+}
+
+TEST(Think, KingCaptureAtTheRootPlaysNothing) {
+    SetUpPieces({{"e1", K}, {"e2", R}, {"e8", -K}}, rules::White);
+    TracedThink(3);
+    EXPECT_TRUE(Trace.empty());
+    EXPECT_EQ(engine::MateValue, engine::LastScore);
+    EXPECT_EQ(0, rules::HistoryIndex);
+    EXPECT_FALSE(rules::GameOver);
+}
+
+}  // namespace
