@@ -1,0 +1,46 @@
+// Drives the UCI front-end in-process: one line in, the reply lines out.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "uci/position.h"
+#include "uci/uci_loop.h"
+
+namespace uci_test {
+
+class UciTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        uci::RegisterCommands();
+        uci::ReplyStream = &Output;
+        uci::QuitSeen = false;
+        uci::StartGame();
+    }
+    void TearDown() override {
+        uci::ReplyStream = &std::cout;
+    }
+
+    std::vector<std::string> Send(const std::string& line) {
+        Output.str("");
+        uci::HandleLine(line);
+        std::vector<std::string> lines;
+        std::istringstream in(Output.str());
+        for (std::string l; std::getline(in, l);) {
+            lines.push_back(l);
+        }
+        return lines;
+    }
+
+    std::string Fen() {
+        const std::vector<std::string> lines = Send("d");
+        return lines.empty() ? "" : lines.back();
+    }
+
+    std::ostringstream Output;
+};
+
+}  // namespace uci_test

@@ -1,0 +1,27 @@
+// The UCI front-end: standard input lines to commands, replies on standard output.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace uci {
+
+// words[0] is the command word; the rest of the line follows, split at blanks.
+using CommandHandler = void (*)(const std::vector<std::string>& words);
+
+extern std::ostream* ReplyStream;  // where replies go: standard output, or a test's stream
+extern bool QuitSeen;              // "quit" was read; the loop ends
+
+void RegisterCommand(const std::string& word, CommandHandler handler);
+// "go <word> ...": the handler gets the whole line; the word "" stands for a bare "go".
+void RegisterGoMode(const std::string& word, CommandHandler handler);
+void RegisterOptionLine(const std::string& line);  // printed between the ids and "uciok"
+void RegisterCommands();  // every command of the front-end; called once at start
+
+void Reply(const std::string& line);       // one line, flushed
+void ReplyError(const std::string& what);  // "info string error: " + what
+void HandleLine(const std::string& line);  // one input line; never throws, never crashes
+int UciMain();                             // the whole run of rochadix-uci; its exit code
+
+}  // namespace uci
