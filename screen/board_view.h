@@ -10,8 +10,7 @@
 namespace screen {
 
 inline constexpr char PieceImageFile[] = "figuren.vga";
-inline constexpr int PieceImageBytes = 502;  // one saved 31 x 31 image
-inline constexpr int PieceImageCount = 24;   // picture numbers 0..11, light then dark square
+inline constexpr int PieceImageCount = 24;  // picture numbers 0..11, light then dark square
 
 // By picture number (black king 0 .. black pawn 5, white pawn 6 .. white king 11) and
 // background (0 light, 1 dark square); each picture holds its own background.

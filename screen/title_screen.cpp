@@ -1,7 +1,4 @@
-#include "platform/backend.h"
-#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
-#include "platform/speaker.h"
 #include "platform/surface.h"
 #include "screen/info_panels.h"
 
@@ -19,7 +16,7 @@ void TitleLine(int y, int size, int colour, const std::string& text) {
 
 }  // namespace
 
-// Also returns, without a key, when the window is closed or the input has ended.
+// The key read gives 0 when the window is closed or the input has ended, so that ends it too.
 void TitleScreen(const std::string& version, const std::string& notice) {
     platform::ClearDevice();
     platform::SetFillColor(1);
@@ -28,12 +25,6 @@ void TitleScreen(const std::string& version, const std::string& notice) {
     TitleLine(150, 10, 14, ProgramName);
     TitleLine(305, 3, 7, "Version " + version + notice);
     TitleLine(420, 3, 12, CreditText);
-    while (!platform::KeyPressed()) {
-        if (platform::QuitRequested() || platform::InputExhausted()) {
-            return;
-        }
-        platform::Delay(10);
-    }
     if (platform::ReadKey() == 0) {
         platform::ReadKey();
     }

@@ -170,6 +170,36 @@ TEST_F(BoardViewTest, PiecesShowTheImagesOfTheFile) {
     }
 }
 
+// Black piece n and white piece 11 - n share a silhouette; light pictures sit on colour 14,
+// dark ones on 6; white pieces are mostly white, black ones mostly black.
+TEST_F(BoardViewTest, PieceFileHoldsThePicturesInTheirOrder) {
+    auto silhouette = [](int picture, int background) {
+        platform::PutImage(0, 0, screen::PieceImages[picture][background].data());
+        std::vector<bool> ground;
+        int white = 0, black = 0;
+        for (int y = 0; y < 31; ++y) {
+            for (int x = 0; x < 31; ++x) {
+                int colour = platform::GetPixel(x, y);
+                ground.push_back(colour == (background ? 6 : 14));
+                white += colour == 15;
+                black += colour == 0;
+            }
+        }
+        EXPECT_TRUE(ground[0]) << picture << " " << background;
+        EXPECT_EQ(picture >= 6, white > black) << picture << " " << background;
+        return ground;
+    };
+    for (int n = 0; n < 6; ++n) {
+        std::vector<bool> shape = silhouette(n, 0);
+        EXPECT_EQ(shape, silhouette(n, 1)) << n;
+        EXPECT_EQ(shape, silhouette(11 - n, 0)) << n;
+        EXPECT_EQ(shape, silhouette(11 - n, 1)) << n;
+        for (int other = n + 1; other < 6; ++other) {
+            EXPECT_NE(shape, silhouette(other, 0)) << n << " " << other;
+        }
+    }
+}
+
 TEST_F(BoardViewTest, APlayedMoveRepaintsOnlyItsSquares) {
     DrawBoard();
     std::vector<std::uint8_t> before = Screen();
