@@ -1,6 +1,8 @@
 // Session tests: the title screen and the screen a fresh start shows, read from the pixels.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "devices/mouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -58,6 +60,36 @@ TEST(TitleScreen, ShowsNameVersionAndCreditCentredOnBlue) {
     EXPECT_EQ(1, platform::GetPixel(639, 479));
     EXPECT_EQ(1, platform::GetPixel(319, 240));
     EXPECT_EQ(0, ColourBand(0).Count);
+}
+
+// The stroke font cannot be read back by glyphs, so the name and the version line are
+// compared with the same texts drawn afresh in their colours and places.
+std::vector<bool> PixelsOf(int colour) {
+    std::vector<bool> mask;
+    for (int y = 0; y < platform::ScreenHeight; ++y) {
+        for (int x = 0; x < platform::ScreenWidth; ++x) {
+            mask.push_back(platform::GetPixel(x, y) == colour);
+        }
+    }
+    return mask;
+}
+
+TEST(TitleScreen, WritesTheNameAndTheVersionWithItsNotice) {
+    screen_test::FreshSurface();
+    platform::QueueKeys("x");
+    screen::TitleScreen("0.14", " - Test");
+    std::vector<bool> name = PixelsOf(14);
+    std::vector<bool> version = PixelsOf(7);
+    platform::ClearDevice();
+    platform::SetTextJustify(platform::CenterText, platform::CenterText);
+    platform::SetTextStyle(platform::TriplexFont, 10);
+    platform::SetColor(14);
+    platform::OutTextXY(319, 150, "Rochadix");
+    platform::SetTextStyle(platform::TriplexFont, 3);
+    platform::SetColor(7);
+    platform::OutTextXY(319, 305, "Version 0.14 - Test");
+    EXPECT_EQ(PixelsOf(14), name);
+    EXPECT_EQ(PixelsOf(7), version);
 }
 
 TEST(TitleScreen, AKeyEndsItAndIsDiscardedWithItsSecondCode) {
