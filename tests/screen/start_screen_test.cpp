@@ -95,6 +95,7 @@ TEST(TitleScreen, WritesTheNameAndTheVersionWithItsNotice) {
 TEST(TitleScreen, AKeyEndsItAndIsDiscardedWithItsSecondCode) {
     for (const std::string& keys : {std::string("a"), std::string("\0H", 2)}) {
         screen_test::FreshSurface();
+        platform::QueueClick(320, 240, 0);  // the title ignores the mouse
         platform::QueueKeys(keys + "z");
         screen::TitleScreen("0.14", "");
         EXPECT_EQ('z', platform::ReadKey());
@@ -206,7 +207,9 @@ TEST_F(FreshStart, DrawingLeavesThePointerShown) {
 }
 
 TEST_F(FreshStart, SideMarkerMovesWithTheSideToMove) {
+    std::vector<bool> star = PixelsOf(0);
     screen::DrawSideMarker();
+    EXPECT_EQ(star, PixelsOf(0));
     EXPECT_EQ("*", FieldText(screen::ClockOrigin, 4, 1, 1));
     rules::RootSide = rules::Black;
     screen::DrawSideMarker();
