@@ -29,14 +29,6 @@ const PieceCode InitialBoard[120] = {
 };
 // clang-format on
 
-const std::int16_t DirectionOffsets[16] = {-9, -11, 9,  11, -1,  10,  1,   -10,
-                                           19, 21,  12, -8, -19, -21, -12, 8};
-const DirectionRange PieceDirections[7] = {
-    {0, 0, false},  {-1, -1, false}, {4, 7, true},  {0, 3, true},
-    {8, 15, false}, {0, 7, true},    {0, 7, false},
-};
-const std::int16_t MaterialValue[7] = {0, 100, 500, 350, 325, 900, 0};
-
 PieceCode Board[120];
 Side SideToMove;
 Side RootSide;

@@ -35,14 +35,20 @@ using BoardArray = PieceCode[120];
 
 // Constant tables.
 extern const PieceCode InitialBoard[120];
-extern const std::int16_t DirectionOffsets[16];  // diagonals 0..3, orthogonals 4..7, knight 8..15
+// Diagonals 0..3, orthogonals 4..7, knight jumps 8..15.
+inline constexpr std::int16_t DirectionOffsets[16] = {-9, -11, 9,  11, -1,  10,  1,   -10,
+                                                      19, 21,  12, -8, -19, -21, -12, 8};
 struct DirectionRange {
     std::int16_t First;
     std::int16_t Last;
     bool Slides;
 };
-extern const DirectionRange PieceDirections[7];         // by piece type; the pawn's range is empty
-extern const std::int16_t MaterialValue[7];             // by piece type; the king counts 0
+// By piece type; the pawn's range is empty.
+inline constexpr DirectionRange PieceDirections[7] = {
+    {0, 0, false},  {-1, -1, false}, {4, 7, true},  {0, 3, true},
+    {8, 15, false}, {0, 7, true},    {0, 7, false},
+};
+inline constexpr std::int16_t MaterialValue[7] = {0, 100, 500, 350, 325, 900, 0};  // king 0
 inline constexpr char PieceLetters[] = ".BTLSDK";       // indexed by type
 inline constexpr char PieceLettersBlank[] = "  TLSDK";  // blanks for empty and pawn
 

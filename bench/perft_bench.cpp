@@ -1,0 +1,59 @@
+// Perft speed: legal leaf nodes per second of one core, the counts checked on the way.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "rules/game_state.h"
+#include "uci/fen.h"
+#include "uci/perft.h"
+
+namespace {
+
+void SetPosition(const std::string& fen) {
+    rules::NewGame();
+    if (fen.empty()) {
+        return;
+    }
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char c : fen + " ") {
+        if (c != ' ') {
+            field += c;
+        } else if (!field.empty()) {
+            fields.push_back(field);
+            field.clear();
+        }
+    }
+    uci::FenPosition position;
+    std::string error;
+    uci::ParseFen(fields, position, error);
+    uci::SetFenPosition(position);
+}
+
+void RunPerft(benchmark::State& state, const std::string& fen, int depth, std::int64_t expected) {
+    SetPosition(fen);
+    std::int64_t nodes = 0;
+    for (auto _ : state) {
+        nodes = uci::Perft(depth);
+        benchmark::DoNotOptimize(nodes);
+    }
+    if (nodes != expected) {
+        state.SkipWithError("wrong node count");
+    }
+    state.counters["leaves/s"] = benchmark::Counter(static_cast<double>(nodes),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void PerftInitialDepth5(benchmark::State& state) {
+    RunPerft(state, "", 5, 4865609);
+}
+
+void PerftKiwipeteDepth4(benchmark::State& state) {
+    RunPerft(state, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 4,
+             4085603);
+}
+
+}  // namespace
+
+BENCHMARK(PerftInitialDepth5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PerftKiwipeteDepth4)->Unit(benchmark::kMillisecond);
