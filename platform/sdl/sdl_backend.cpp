@@ -1,21 +1,289 @@
-// The window backend; until it opens a window every display counts as missing.
+// The window backend: the surface in an integer-scaled window, keys and mouse from SDL events.
+// Events are pumped at most once a millisecond and a changed frame is presented at most about
+// 60 times a second, both from inside the program's polls, so a search that polls often pays
+// next to nothing for them.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "platform/backend_hooks.h"
+#include "platform/mouse_driver.h"
+#include "platform/mouse_driver_state.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/surface.h"
 
 namespace platform {
 
+namespace {
+
+constexpr Uint64 FrameTicks = 16;
+constexpr Uint64 IdleTicks = 100;  // polls without input this long make the process sleep
+
+SDL_Window* Window = nullptr;
+SDL_Renderer* Renderer = nullptr;
+SDL_Texture* Texture = nullptr;
+Uint32 Frame[ScreenHeight][ScreenWidth];
+Uint64 LastPump = 0;
+Uint64 LastPresent = 0;
+Uint64 LastActivity = 0;
+bool WindowClosed = false;
+bool BreakArmed = false;
+bool FrameStale = true;  // the window needs the frame again (exposed, resized, pointer moved)
+MouseDriverState Presented;  // the pointer as last drawn
+
+// SDL without a display falls back to drivers that show nothing; only a user's own choice of
+// them counts as a screen.
+bool DriverShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return true;
+    }
+    std::string name = driver;
+    if (name != "offscreen" && name != "dummy") {
+        return false;
+    }
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen == nullptr || name != chosen;
+}
+
+int WindowScale() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        return 1;
+    }
+    int scale = std::min(mode.w / ScreenWidth, (mode.h - 80) / ScreenHeight);
+    return scale < 1 ? 1 : scale;
+}
+
+// The pointer by the driver's rule: the screen mask ANDs the colour, the pointer mask XORs it.
+void DrawPointer() {
+    const MouseDriverState& mouse = MouseDriver;
+    for (int row = 0; row < 16; ++row) {
+        int y = mouse.Y - mouse.HotY + row;
+        if (y < 0 || y >= ScreenHeight) {
+            continue;
+        }
+        for (int column = 0; column < 16; ++column) {
+            int x = mouse.X - mouse.HotX + column;
+            if (x < 0 || x >= ScreenWidth) {
+                continue;
+            }
+            std::uint16_t bit = static_cast<std::uint16_t>(0x8000 >> column);
+            int colour = Pixels[y][x];
+            if (!(mouse.Masks[row] & bit)) {
+                colour = 0;
+            }
+            if (mouse.Masks[16 + row] & bit) {
+                colour ^= 15;
+            }
+            Frame[y][x] = 0xFF000000u | Palette[colour];
+        }
+    }
+}
+
+bool PointerChanged() {
+    const MouseDriverState& mouse = MouseDriver;
+    bool visible = MousePointerVisible();
+    bool wasVisible = Presented.Active && Presented.ShowCount == 0;
+    if (visible != wasVisible) {
+        return true;
+    }
+    return visible && (mouse.X != Presented.X || mouse.Y != Presented.Y ||
+                       mouse.HotX != Presented.HotX || mouse.HotY != Presented.HotY ||
+                       std::memcmp(mouse.Masks, Presented.Masks, sizeof mouse.Masks) != 0);
+}
+
+void Present() {
+    for (int y = 0; y < ScreenHeight; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            Frame[y][x] = 0xFF000000u | Palette[Pixels[y][x] & 15];
+        }
+    }
+    if (MousePointerVisible()) {
+        DrawPointer();
+    }
+    Presented = MouseDriver;
+    SDL_UpdateTexture(Texture, nullptr, Frame, ScreenWidth * sizeof(Uint32));
+    SDL_RenderClear(Renderer);
+    SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+    SDL_RenderPresent(Renderer);
+    SurfaceChanged = false;
+    FrameStale = false;
+}
+
+void PresentIfChanged(Uint64 now, bool force) {
+    if (Window == nullptr || !(SurfaceChanged || FrameStale || PointerChanged())) {
+        return;
+    }
+    if (force || now - LastPresent >= FrameTicks) {
+        Present();
+        LastPresent = now;
+    }
+}
+
+void ToggleFullScreen() {
+    bool full = (SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    FrameStale = true;
+}
+
+void MouseButton(const SDL_MouseButtonEvent& button, bool down) {
+    if (button.button == SDL_BUTTON_LEFT || button.button == SDL_BUTTON_RIGHT) {
+        MouseDriverMove(button.x, button.y);
+        MouseDriverButton(button.button == SDL_BUTTON_LEFT ? 0 : 1, down);
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            WindowClosed = true;
+            if (Thinking) {
+                KeyBuffer.push_back(' ');
+            }
+            break;
+        case SDL_KEYDOWN:
+            if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+                (event.key.keysym.mod & KMOD_ALT)) {
+                ToggleFullScreen();
+            } else {
+                SdlKeyDown(event.key, BreakArmed);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (!(SDL_GetModState() & KMOD_ALT)) {
+                SdlTextInput(event.text.text);
+            }
+            break;
+        case SDL_MOUSEMOTION: MouseDriverMove(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN: MouseButton(event.button, true); break;
+        case SDL_MOUSEBUTTONUP: MouseButton(event.button, false); break;
+        case SDL_WINDOWEVENT: FrameStale = true; break;
+        default: break;
+    }
+}
+
+void PumpNow(Uint64 now) {
+    LastPump = now;
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(event);
+        LastActivity = now;
+    }
+}
+
+}  // namespace
+
 bool SdlOpenScreen() {
-    return false;
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    if (DriverShowsNothing()) {
+        SDL_Quit();
+        return false;
+    }
+    int scale = WindowScale();
+    Window = SDL_CreateWindow("Rochadix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              ScreenWidth * scale, ScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    Renderer = Window != nullptr ? SDL_CreateRenderer(Window, -1, 0) : nullptr;
+    Texture = Renderer != nullptr
+                  ? SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight)
+                  : nullptr;
+    if (Texture == nullptr) {
+        SdlCloseScreen();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(Renderer, ScreenWidth, ScreenHeight);
+    SDL_RenderSetIntegerScale(Renderer, SDL_TRUE);
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    SdlAudioOpen();
+    std::memset(Pixels, 0, sizeof Pixels);
+    WindowClosed = false;
+    FrameStale = true;
+    LastActivity = SDL_GetTicks64();
+    Present();
+    return true;
 }
-void SdlCloseScreen() {}
-void SdlPoll() {}
-void SdlWaitForInput() {}
-void SdlSound(int) {}
-void SdlNoSound() {}
-void SdlDelay(int) {}
-void SdlBell() {}
+
+void SdlCloseScreen() {
+    SdlAudioClose();
+    if (Texture != nullptr) {
+        SDL_DestroyTexture(Texture);
+    }
+    if (Renderer != nullptr) {
+        SDL_DestroyRenderer(Renderer);
+    }
+    if (Window != nullptr) {
+        SDL_DestroyWindow(Window);
+    }
+    Texture = nullptr;
+    Renderer = nullptr;
+    Window = nullptr;
+    SDL_Quit();
+}
+
+void SdlPoll() {
+    if (Window == nullptr) {
+        return;
+    }
+    Uint64 now = SDL_GetTicks64();
+    if (now != LastPump) {
+        PumpNow(now);
+    }
+    if (SurfaceChanged) {
+        LastActivity = now;
+    }
+    PresentIfChanged(now, false);
+    if (!Thinking && now - LastActivity > IdleTicks && KeyBuffer.empty()) {
+        SdlWaitForInput();
+    }
+}
+
+void SdlWaitForInput() {
+    if (Window == nullptr) {
+        return;
+    }
+    PresentIfChanged(SDL_GetTicks64(), true);
+    SDL_WaitEventTimeout(nullptr, 10);
+}
+
+void SdlSound(int hertz) {
+    SdlSetTone(hertz);
+}
+
+void SdlNoSound() {
+    SdlSetTone(0);
+}
+
+void SdlDelay(int milliseconds) {
+    Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(milliseconds > 0 ? milliseconds : 0);
+    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+        if (Window != nullptr) {
+            PumpNow(now);
+            PresentIfChanged(now, false);
+        }
+        SDL_Delay(1);
+    }
+}
+
+void SdlBell() {
+    SdlStartBell();
+}
+
 bool SdlQuitRequested() {
-    return false;
+    return WindowClosed;
 }
-void SdlArmBreakKey(bool) {}
+
+void SdlArmBreakKey(bool armed) {
+    BreakArmed = armed;
+}
 
 }  // namespace platform
