@@ -49,6 +49,16 @@ bool DriverShowsNothing() {
     return chosen == nullptr || name != chosen;
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Without a display to connect to there is nothing to try (and nothing for SDL to complain of).
+bool NoDisplayAtAll() {
+    return !Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
+}
+
 int WindowScale() {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
@@ -181,7 +191,10 @@ void PumpNow(Uint64 now) {
 bool SdlOpenScreen() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!Set("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, Set("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    }
+    if (NoDisplayAtAll() || SDL_Init(SDL_INIT_VIDEO) != 0) {
         return false;
     }
     if (DriverShowsNothing()) {
