@@ -8,8 +8,8 @@ namespace platform {
 
 bool OpenScreen();  // false: no usable display ("no VGA")
 void CloseScreen();
-void PumpEvents();     // rate-limited: window events and a present of a changed frame
-bool QuitRequested();  // the window's close button was pressed
+void PumpEvents();             // rate-limited: window events and a present of a changed frame
+bool QuitRequested();          // the window's close button was pressed
 void ArmBreakKey(bool armed);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
 // The computer is thinking: the headless backend holds ordinary scripted input back meanwhile
 // and delivers only the keys meant for a think; while thinking its virtual clock runs. In the

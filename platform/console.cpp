@@ -1,12 +1,12 @@
 // Console lines: code page 437 is written as UTF-8, the encoding of today's terminals.
 #include "platform/console.h"
 
-#include "platform/cp437.h"
-
 #include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
+
+#include "platform/cp437.h"
 
 namespace platform {
 

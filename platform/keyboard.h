@@ -5,7 +5,7 @@
 
 namespace platform {
 
-bool KeyPressed();       // a key is waiting
+bool KeyPressed();  // a key is waiting
 // The next key; waits (sleeping) when none is waiting. When input has ended (the headless
 // script is used up, the window was closed) it returns 0 at once, so waiting loops end.
 std::uint8_t ReadKey();

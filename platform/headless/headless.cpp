@@ -34,6 +34,7 @@ std::int32_t ThinkStart = 0;
 bool Exhausted = false;
 bool KeyGap = false;         // a keystroke was delivered: the poll after its reading finds none
 bool ButtonPressed = false;  // the front click or drag has pressed its button
+bool ButtonSeen = false;     // and the program has looked at the mouse since
 int ToneHertz = 0;
 std::int64_t ToneStart = 0;
 
@@ -75,13 +76,19 @@ void DeliverThinkKey() {
     }
 }
 
-// The front click or drag: pressed at one poll, released at the next release or key poll.
+// The front click or drag: pressed at one poll, released when the program asks for the
+// release, or at a key poll once it has seen the button down. Without a mouse it is dropped.
 void MoveButton(const ScriptItem& item, PollKind kind) {
-    if (!ButtonPressed) {
+    if (!MouseDriver.Active) {
+        Script.pop_front();
+    } else if (!ButtonPressed) {
         MouseDriverMove(item.X1, item.Y1);
         MouseDriverButton(item.Button, true);
         ButtonPressed = true;
-    } else if (kind != PollKind::MouseState) {
+        ButtonSeen = false;
+    } else if (kind == PollKind::MouseState) {
+        ButtonSeen = true;
+    } else if (kind == PollKind::MouseRelease || ButtonSeen) {
         MouseDriverMove(item.X2, item.Y2);
         MouseDriverButton(item.Button, false);
         ButtonPressed = false;
@@ -154,6 +161,7 @@ void HeadlessReset() {
     Exhausted = false;
     KeyGap = false;
     ButtonPressed = false;
+    ButtonSeen = false;
     ToneHertz = 0;
     VgaPresent = true;
 }

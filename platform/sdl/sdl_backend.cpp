@@ -31,7 +31,7 @@ Uint64 LastPresent = 0;
 Uint64 LastActivity = 0;
 bool WindowClosed = false;
 bool BreakArmed = false;
-bool FrameStale = true;  // the window needs the frame again (exposed, resized, pointer moved)
+bool FrameStale = true;      // the window needs the frame again (exposed, resized, pointer moved)
 MouseDriverState Presented;  // the pointer as last drawn
 
 // SDL without a display falls back to drivers that show nothing; only a user's own choice of
@@ -168,11 +168,20 @@ void HandleEvent(const SDL_Event& event) {
                 SdlTextInput(event.text.text);
             }
             break;
-        case SDL_MOUSEMOTION: MouseDriverMove(event.motion.x, event.motion.y); break;
-        case SDL_MOUSEBUTTONDOWN: MouseButton(event.button, true); break;
-        case SDL_MOUSEBUTTONUP: MouseButton(event.button, false); break;
-        case SDL_WINDOWEVENT: FrameStale = true; break;
-        default: break;
+        case SDL_MOUSEMOTION:
+            MouseDriverMove(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            MouseButton(event.button, true);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            MouseButton(event.button, false);
+            break;
+        case SDL_WINDOWEVENT:
+            FrameStale = true;
+            break;
+        default:
+            break;
     }
 }
 

@@ -6,7 +6,7 @@
 namespace platform {
 
 void SdlKeyDown(const SDL_KeyboardEvent& key, bool breakArmed);  // PC codes into KeyBuffer
-void SdlTextInput(const char* utf8);                              // typed letters as code page 437
+void SdlTextInput(const char* utf8);                             // typed letters as code page 437
 
 bool SdlAudioOpen();  // false: no sound device, the speaker stays silent
 void SdlAudioClose();

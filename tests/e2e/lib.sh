@@ -94,7 +94,7 @@ e2e_screenshot() {
 # The colour of logical pixel (x, y) of a screenshot, as RRGGBB.
 e2e_pixel() {
     local x=$(($2 * E2E_SCALE)) y=$(($3 * E2E_SCALE))
-    convert "$1" -format "%[hex:p{$x,$y}]" info: | cut -c1-6
+    convert "$1" -format "%[hex:p{$x,$y}]" info: | cut -c1-6 | tr A-F a-f
 }
 
 # Waits up to $4 seconds until logical pixel ($1, $2) shows colour $3; the last screenshot

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/speaker.h"
 #include "platform/surface.h"
@@ -38,6 +39,31 @@ std::string ReadKeysAsTheLoopDoes() {
         }
     }
     return keys;
+}
+
+// Clicks as the main loop sees them: a key poll, the button state, the press point, release
+// polls until the button is up, and a pump of events at the end of every pass.
+std::string ClicksAsTheLoopSeesThem() {
+    std::string clicks;
+    for (int pass = 0; pass < 100 && !InputExhausted(); ++pass) {
+        if (!KeyPressed() && (MouseGetState().Buttons & 1)) {
+            ButtonInfo press = MousePressed(0);
+            ButtonInfo release = MouseReleased(0);
+            while (release.Buttons & 1) {
+                release = MouseReleased(0);
+            }
+            clicks += std::to_string(press.X) + "," + std::to_string(press.Y) + ">" +
+                      std::to_string(release.X) + "," + std::to_string(release.Y) + " ";
+        }
+        PumpEvents();
+    }
+    return clicks;
+}
+
+TEST_F(Headless, ClicksAndDragsInARowAreEachSeenWhole) {
+    MouseReset();
+    QueueScript("click 201 308\nclick 201 226\ndrag 10 20 30 40\nrclick 5 5\nclick 7 8\n");
+    EXPECT_EQ("201,308>201,308 201,226>201,226 10,20>30,40 7,8>7,8 ", ClicksAsTheLoopSeesThem());
 }
 
 TEST_F(Headless, ScriptLinesBecomeKeystrokesThatSurviveTheFlush) {

@@ -5,6 +5,7 @@
 #include "book/book.h"
 #include "platform/headless/headless.h"
 #include "rules/settings.h"
+#include "shell/main_loop.h"
 
 namespace {
 
@@ -39,12 +40,22 @@ TEST_F(Startup, DefaultsAreThoseOfAFreshStart) {
     EXPECT_EQ("tunier.fbk", rules::BookFileName);
 }
 
+// Both codes of the title's extended key are discarded: a leftover scan code would have made
+// the command ";EN", which does not quit.
 TEST_F(Startup, TitleKeyThenEnEndsWithZero) {
     platform::QueueScript("key f1\ntype en\\r\n");
     EXPECT_EQ(0, shell::ProgramMain());
+    EXPECT_TRUE(shell::QuitRequested);
 }
 
-TEST_F(Startup, AnEmptyScriptEndsWithZero) {
+TEST_F(Startup, AScriptThatEndsEndsTheProgramWithZero) {
+    platform::QueueScript("key space\ntype e2\n");
+    EXPECT_EQ(0, shell::ProgramMain());
+    EXPECT_FALSE(shell::QuitRequested);
+    EXPECT_TRUE(platform::InputExhausted());
+}
+
+TEST_F(Startup, AnEmptyScriptEndsAtTheTitleWithZero) {
     EXPECT_EQ(0, shell::ProgramMain());
 }
 

@@ -1,0 +1,27 @@
+#!/bin/bash
+# Installs what is missing, builds, runs every test, then the unit and session tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer. CI=1 (or ROCHADIX_WERROR=1) makes
+# warnings errors.
+set -euo pipefail
+cd "$(dirname "$0")"
+. .ci/packages.sh
+install_missing_packages "${TEST_PACKAGES[@]}"
+
+werror=OFF
+if [ "${CI:-}" = 1 ] || [ "${CI:-}" = true ] || [ "${ROCHADIX_WERROR:-}" = 1 ]; then
+    werror=ON
+fi
+jobs=2
+
+echo "== build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DROCHADIX_WERROR=$werror >/dev/null
+cmake --build build -j$jobs
+echo "== tests"
+ctest --test-dir build --output-on-failure -j$jobs
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DROCHADIX_SANITIZE=ON -DROCHADIX_E2E=OFF -DROCHADIX_WERROR=$werror >/dev/null
+cmake --build build-sanitize -j$jobs
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j$jobs
