@@ -4,6 +4,8 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "rules/make_move.h"
+#include "rules/movegen.h"
 #include "uci/fen.h"
 #include "uci/perft.h"
 
@@ -53,7 +55,22 @@ void PerftKiwipeteDepth4(benchmark::State& state) {
              4085603);
 }
 
+// One full generation and a make and unmake of every move, as a search node does.
+void GenerateMakeUnmakeKiwipete(benchmark::State& state) {
+    SetPosition("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    for (auto _ : state) {
+        rules::GenerateMoves(1);
+        for (int i = rules::ListStart[0]; i < rules::ListStart[1]; ++i) {
+            rules::MakeMove(i);
+            rules::UnmakeMove(i);
+        }
+        benchmark::DoNotOptimize(rules::MoveStack[0]);
+    }
+    state.SetItemsProcessed(state.iterations() * (rules::ListStart[1] - rules::ListStart[0]));
+}
+
 }  // namespace
 
+BENCHMARK(GenerateMakeUnmakeKiwipete);
 BENCHMARK(PerftInitialDepth5)->Unit(benchmark::kMillisecond);
 BENCHMARK(PerftKiwipeteDepth4)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "rules/movegen.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/evaluate.h"
@@ -241,17 +242,24 @@ void GenerateMoves(std::int16_t depth) {
     FirstKillerKey = PairKey(engine::Killers[Ply][0].From, engine::Killers[Ply][0].To);
     SecondKillerKey = PairKey(engine::Killers[Ply][1].From, engine::Killers[Ply][1].To);
     const Side side = SideToMove;
-    for (int s = 21; s <= 98; ++s) {
-        const int own = Board[s] * side;
-        if (own <= 0 || own > King) {
-            continue;
+    // Rank by rank, the own pieces' files as bits first, so that empty squares cost no branch.
+    for (int rowStart = 21; rowStart <= 91; rowStart += 10) {
+        unsigned files = 0;
+        for (int f = 0; f < 8; ++f) {
+            const int own = Board[rowStart + f] * side;
+            files |= static_cast<unsigned>(own > 0 && own <= King) << f;
         }
-        if (own != Pawn) {
-            GeneratePiece(s, own, full);
-        } else if (side == White) {
-            GenerateWhitePawn(s, full);
-        } else {
-            GenerateBlackPawn(s, full);
+        while (files != 0) {
+            const int s = rowStart + std::countr_zero(files);
+            files &= files - 1;
+            const int own = Board[s] * side;
+            if (own != Pawn) {
+                GeneratePiece(s, own, full);
+            } else if (side == White) {
+                GenerateWhitePawn(s, full);
+            } else {
+                GenerateBlackPawn(s, full);
+            }
         }
     }
     GenerateEnPassant();
