@@ -1,0 +1,75 @@
+// One fuzz input: lines of bytes for move entry and for the UCI front-end, the board invariants
+// checked after every line. Shared by the libFuzzer target and the randomized unit test.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "rules/game_state.h"
+#include "rules/move_entry.h"
+#include "uci/position.h"
+#include "uci/uci_loop.h"
+
+namespace fuzz {
+
+// Deep perfts would only make the run slow.
+inline bool TooDeep(const std::string& line) {
+    const std::size_t at = line.find("perft");
+    if (at == std::string::npos) {
+        return false;
+    }
+    std::size_t i = at + 5;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
+        ++i;
+    }
+    return i < line.size() && line[i] >= '3' && line[i] <= '9';
+}
+
+inline void CheckInvariants() {
+    bool ok = rules::BoardIsOk() && rules::Ply >= 0 && rules::Ply <= 1 &&
+              rules::HistoryIndex >= 0 && rules::HistoryIndex <= rules::GameRecordSize &&
+              rules::ListStart[0] == 0 && rules::ListStart[0] <= rules::ListStart[1] &&
+              (rules::SideToMove == rules::White || rules::SideToMove == rules::Black);
+    if (!ok) {
+        std::abort();
+    }
+}
+
+// The first byte chooses where the lines go: even to move entry, odd to the UCI front-end.
+inline void RunInput(const std::uint8_t* data, std::size_t size) {
+    static std::ostringstream sink;
+    static const bool started = [] {
+        platform::UseHeadless();
+        platform::HeadlessReset();
+        uci::RegisterCommands();
+        return true;
+    }();
+    (void)started;
+    std::ostream* const previous = uci::ReplyStream;
+    uci::ReplyStream = &sink;
+    uci::StartGame();
+    const bool toUci = size > 0 && (data[0] & 1) != 0;
+    std::string line;
+    for (std::size_t i = size > 0 ? 1 : 0; i <= size; ++i) {
+        if (i < size && data[i] != '\n') {
+            line += static_cast<char>(data[i]);
+            continue;
+        }
+        if (toUci && !TooDeep(line)) {
+            uci::HandleLine(line);
+        } else if (!toUci) {
+            rules::PlayMoveText(line);
+            rules::RootSide = rules::SideToMove;
+        }
+        CheckInvariants();
+        line.clear();
+        sink.str("");
+    }
+    uci::ReplyStream = previous;
+}
+
+}  // namespace fuzz
