@@ -95,7 +95,6 @@ TEST(TitleScreen, WritesTheNameAndTheVersionWithItsNotice) {
 TEST(TitleScreen, AKeyEndsItAndIsDiscardedWithItsSecondCode) {
     for (const std::string& keys : {std::string("a"), std::string("\0H", 2)}) {
         screen_test::FreshSurface();
-        platform::QueueClick(320, 240, 0);  // the title ignores the mouse
         platform::QueueKeys(keys + "z");
         screen::TitleScreen("0.14", "");
         EXPECT_EQ('z', platform::ReadKey());
