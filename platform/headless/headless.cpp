@@ -35,6 +35,7 @@ bool Exhausted = false;
 bool KeyGap = false;         // a keystroke was delivered: the poll after its reading finds none
 bool ButtonPressed = false;  // the front click or drag has pressed its button
 bool ButtonSeen = false;     // and the program has looked at the mouse since
+int UnseenKeyPolls = 0;      // key polls since the press while the mouse was not looked at
 int ToneHertz = 0;
 std::int64_t ToneStart = 0;
 
@@ -77,7 +78,8 @@ void DeliverThinkKey() {
 }
 
 // The front click or drag: pressed at one poll, released when the program asks for the
-// release, or at a key poll once it has seen the button down. Without a mouse it is dropped.
+// release, or at a key poll once it has seen the button down, or at the second key poll
+// when it does not look at the mouse at all. Without a mouse it is dropped.
 void MoveButton(const ScriptItem& item, PollKind kind) {
     if (!MouseDriver.Active) {
         Script.pop_front();
@@ -86,9 +88,10 @@ void MoveButton(const ScriptItem& item, PollKind kind) {
         MouseDriverButton(item.Button, true);
         ButtonPressed = true;
         ButtonSeen = false;
+        UnseenKeyPolls = 0;
     } else if (kind == PollKind::MouseState) {
         ButtonSeen = true;
-    } else if (kind == PollKind::MouseRelease || ButtonSeen) {
+    } else if (kind == PollKind::MouseRelease || ButtonSeen || ++UnseenKeyPolls >= 2) {
         MouseDriverMove(item.X2, item.Y2);
         MouseDriverButton(item.Button, false);
         ButtonPressed = false;
