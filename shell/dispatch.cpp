@@ -141,6 +141,10 @@ std::string UpperCase(const std::string& text) {
 // half-move costs nothing.
 void ChargeClock() {
     if (rules::HistoryIndex == 1) {
+        // Free, but recorded: take back and replay read the entry, and an earlier game's
+        // first move may have left its own time there.
+        rules::ClockRecord[1] =
+            rules::SideToMove == rules::Black ? rules::WhiteClockTotal : rules::BlackClockTotal;
         rules::LastMoveStamp = engine::ClockNow();
         return;
     }

@@ -20,11 +20,13 @@
 namespace record_session {
 
 inline void StartUserGame() {
+    platform::UseHeadless();
     platform::HeadlessReset();
     devices::MouseInit();
     shell::SetDefaults();
     rules::NewGame();
     screen::RedrawScreen();
+    screen::DrawSideMarker();  // as the start-up does right after the whole screen
     shell::CommandText.clear();
     rules::ComputerOff = 1;
     platform::ToneLog.clear();

@@ -1,0 +1,76 @@
+#include "record/move_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/record/record_session.h"
+
+namespace {
+
+using record_session::ListRow;
+
+// 27 full moves of single pawn steps and knight moves in turn: no capture, no check, and a pawn
+// step every other move, so no draw rule ends the game.
+std::vector<std::string> LongGame() {
+    const char* whitePawns[] = {"A2A3", "A3A4", "B2B3", "B3B4", "C2C3", "C3C4", "D2D3",
+                                "D3D4", "E2E3", "E3E4", "G2G3", "G3G4", "H2H3", "H3H4"};
+    const char* blackPawns[] = {"A7A6", "A6A5", "B7B6", "B6B5", "C7C6", "C6C5", "D7D6",
+                                "D6D5", "E7E6", "E6E5", "G7G6", "G6G5", "H7H6", "H6H5"};
+    const char* whiteKnight[] = {"G1F3", "F3G1"};
+    const char* blackKnight[] = {"G8F6", "F6G8"};
+    std::vector<std::string> moves;
+    for (int i = 1; i <= 27; ++i) {
+        moves.push_back(i % 2 == 1 ? whitePawns[i / 2] : whiteKnight[(i / 2 - 1) % 2]);
+        moves.push_back(i % 2 == 1 ? blackPawns[i / 2] : blackKnight[(i / 2 - 1) % 2]);
+    }
+    return moves;
+}
+
+std::string Padded(const std::string& white, const std::string& black) {
+    return (white + std::string(15, ' ')).substr(0, 15) +
+           (black + std::string(9, ' ')).substr(0, 9);
+}
+
+TEST(MoveList, FillsTwentySixRowsThenScrollsOnWhitesMoves) {
+    record_session::StartUserGame();
+    const std::vector<std::string> game = LongGame();
+    const std::vector<std::string> first52(game.begin(), game.begin() + 52);
+    record_session::Dispatch(first52);
+    ASSERT_EQ(52, rules::HistoryIndex);
+    EXPECT_EQ(Padded("  1. a2-a3", "a7-a6"), ListRow(1));
+    EXPECT_EQ(Padded("  2. Sg1-f3", "Sg8-f6"), ListRow(2));
+    EXPECT_EQ(Padded(" 26. Sg1-f3", "Sg8-f6"), ListRow(26));
+    const auto before = record_session::MoveListArea();
+
+    record_session::Dispatch({game[52]});
+    EXPECT_EQ(Padded("  2. Sg1-f3", "Sg8-f6"), ListRow(1));
+    EXPECT_EQ(Padded(" 26. Sg1-f3", "Sg8-f6"), ListRow(25));
+    EXPECT_EQ(Padded(" 27. h3-h4", ""), ListRow(26));
+    const auto afterWhite = record_session::MoveListArea();
+
+    record_session::Dispatch({game[53]});
+    EXPECT_EQ(Padded("  2. Sg1-f3", "Sg8-f6"), ListRow(1));
+    EXPECT_EQ(Padded(" 27. h3-h4", "h6-h5"), ListRow(26));
+
+    record_session::Dispatch({"ZU"});
+    EXPECT_EQ(afterWhite, record_session::MoveListArea());
+    record_session::Dispatch({"ZU"});
+    EXPECT_EQ(Padded("  1. a2-a3", "a7-a6"), ListRow(1));
+    EXPECT_EQ(before, record_session::MoveListArea());
+}
+
+TEST(MoveList, TakingBackInsideTheListClearsOnlyTheMovesEntry) {
+    record_session::StartUserGame();
+    const auto empty = record_session::MoveListArea();
+    record_session::Dispatch({"E2E4", "E7E5", "G1F3"});
+    EXPECT_EQ(Padded("  2. Sg1-f3", ""), ListRow(2));
+    record_session::Dispatch({"ZU", "ZU"});
+    EXPECT_EQ(Padded("  1. e2-e4", ""), ListRow(1));
+    EXPECT_EQ(Padded("", ""), ListRow(2));
+    record_session::Dispatch({"ZU"});
+    EXPECT_EQ(empty, record_session::MoveListArea());
+}
+
+}  // namespace
