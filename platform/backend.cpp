@@ -16,6 +16,7 @@ namespace {
 bool ScreenOpen = false;
 bool BreakArmed = false;
 volatile sig_atomic_t BreakPressed = 0;
+struct sigaction BreakBefore {};  // what Ctrl+C did before the break key was armed
 
 void OnBreak(int) {
     BreakPressed = 1;
@@ -54,13 +55,22 @@ bool QuitRequested() {
     return !HeadlessSelected() && SdlQuitRequested();
 }
 
+// Disarmed, the break key does nothing in the window, as on the PC; a headless run gets back
+// whatever Ctrl+C did before, so automation can still stop it.
 void ArmBreakKey(bool armed) {
     BreakArmed = armed;
     BreakPressed = 0;
     struct sigaction action {};
-    action.sa_handler = armed ? OnBreak : SIG_IGN;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
+    if (armed) {
+        action.sa_handler = OnBreak;
+        sigaction(SIGINT, &action, &BreakBefore);
+    } else if (HeadlessSelected()) {
+        sigaction(SIGINT, &BreakBefore, nullptr);
+    } else {
+        action.sa_handler = SIG_IGN;
+        sigaction(SIGINT, &action, nullptr);
+    }
     if (!HeadlessSelected()) {
         SdlArmBreakKey(armed);
     }

@@ -16,7 +16,9 @@ struct ButtonInfo {
     int X, Y;     // position of the last press (or release)
 };
 
-std::uint16_t MouseReset();            // 0: 0xFFFF when a mouse is installed
+// 0: 0xFFFF when a mouse is installed; the pointer hidden and centred, counts cleared, the
+// ranges the whole screen, the arrow shape.
+std::uint16_t MouseReset();
 void MouseShowPointer();               // 1: nesting with hide
 void MouseHidePointer();               // 2
 MouseState MouseGetState();            // 3
