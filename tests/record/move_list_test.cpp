@@ -73,4 +73,25 @@ TEST(MoveList, TakingBackInsideTheListClearsOnlyTheMovesEntry) {
     EXPECT_EQ(empty, record_session::MoveListArea());
 }
 
+// All the way back and forward again: the list is rebuilt with its scrolling, and the printer
+// prints the game a second time after the notes of the take backs.
+TEST(MoveList, WholeGameBackAndForwardIsRewritten) {
+    record_session::StartUserGame();
+    const auto empty = record_session::MoveListArea();
+    record_session::Dispatch({"DR"});
+    record_session::Dispatch(LongGame());
+    const auto full = record_session::Area(0, 25, 639, 362);
+    const std::string printed = platform::PrinterLog;
+
+    record_session::ClickButton(record_session::ButtonAll);
+    EXPECT_EQ(0, rules::HistoryIndex);
+    EXPECT_EQ(empty, record_session::MoveListArea());
+    record_session::ClickButton(record_session::ReplayAll);
+    EXPECT_EQ(54, rules::HistoryIndex);
+    EXPECT_EQ(full, record_session::Area(0, 25, 639, 362));
+    ASSERT_GT(platform::PrinterLog.size(), 2 * printed.size());
+    EXPECT_EQ(printed, platform::PrinterLog.substr(platform::PrinterLog.size() - printed.size()));
+    EXPECT_EQ(0, record_session::Bells());
+}
+
 }  // namespace
