@@ -103,6 +103,11 @@ void ShortenGameMoveText() {
     if (text.size() >= 4 && static_cast<int>(text.size() / 4) > rules::HistoryIndex) {
         text.resize(text.size() - 4);
     }
+}
+
+// The first six half-moves in the opening row of the information panel.
+void ShowOpeningLine() {
+    const std::string& text = rules::GameMoveText;
     const int shown = text.size() / 4 < 6 ? static_cast<int>(text.size() / 4) : 6;
     for (int i = 1; i <= shown; ++i) {
         screen::TextField(0, 393, 5 * i + 7, 1, rules::LowerCaseText(text.substr(4 * (i - 1), 4)),
@@ -128,6 +133,7 @@ void TakeBack() {
     const int n = rules::HistoryIndex;
     rules::HistoryIndex = static_cast<std::int16_t>(n - 1);
     const rules::Move m = rules::GameRecord[n];
+    // Back at the first half-move the count starts again from 0, whatever that half-move was.
     rules::ReversibleCount =
         rules::HistoryIndex > 1 ? rules::ReversibleHistory[rules::HistoryIndex] : 0;
     if (devices::MousePresent) {
@@ -151,6 +157,7 @@ void TakeBack() {
     screen::DrawInfoPanel();
     screen::ShowLevel();
     ShortenGameMoveText();
+    ShowOpeningLine();
     book::OutOfBook = false;
     rules::EpTarget[0] = RestoredEpTarget();
     if (devices::MousePresent) {

@@ -30,7 +30,7 @@ struct State {
     std::int32_t BlackClock;
     std::int16_t WhiteKing;
     std::int16_t BlackKing;
-    std::vector<std::uint8_t> Screen;  // board, clocks and move list
+    std::vector<std::uint8_t> Screen;
 };
 
 // The names of the parts that differ, empty when the states agree.
@@ -64,7 +64,7 @@ State Now() {
     s.BlackClock = rules::BlackClockTotal;
     s.WhiteKing = rules::WhiteKingSquare;
     s.BlackKing = rules::BlackKingSquare;
-    s.Screen = record_session::Area(0, 25, 639, 362);
+    s.Screen = record_session::Area(0, 0, 639, 479);
     return s;
 }
 
