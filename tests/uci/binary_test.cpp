@@ -1,0 +1,50 @@
+// The rochadix-uci executable itself, fed on standard input.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Runs rochadix-uci (built next to the tests) with the given input; its standard output.
+std::string RunUci(const std::string& input) {
+    const std::string path = "/tmp/rochadix_uci_test_input.txt";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return {};
+    }
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+    std::FILE* pipe = popen(("./rochadix-uci < " + path).c_str(), "r");
+    if (pipe == nullptr) {
+        return {};
+    }
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, n);
+    }
+    pclose(pipe);
+    return output;
+}
+
+TEST(UciBinary, AnswersOnStandardOutputUntilQuit) {
+    const std::string output = RunUci(
+        "uci\nisready\nposition startpos\ngo perft 4\n"
+        "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1\n"
+        "go perft 3\nbogus\nquit\nisready\n");
+    EXPECT_EQ(0u, output.find("id name Rochadix\n"));
+    EXPECT_NE(std::string::npos, output.find("uciok\nreadyok\n"));
+    EXPECT_NE(std::string::npos, output.find("e2e4: 13160\n"));
+    EXPECT_NE(std::string::npos, output.find("Nodes searched: 197281\n"));
+    EXPECT_NE(std::string::npos, output.find("e1g1: 2059\n"));
+    EXPECT_NE(std::string::npos, output.find("Nodes searched: 97862\n"));
+    EXPECT_NE(std::string::npos, output.find("info string error: unknown command 'bogus'\n"));
+    EXPECT_EQ(output.find("readyok"), output.rfind("readyok")) << "nothing after quit";
+}
+
+TEST(UciBinary, EndOfInputEndsTheProgram) {
+    EXPECT_EQ("readyok\n", RunUci("isready"));
+}
+
+}  // namespace
