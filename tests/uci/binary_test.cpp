@@ -1,5 +1,6 @@
 // The rochadix-uci executable itself, fed on standard input.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -8,15 +9,18 @@ namespace {
 
 // Runs rochadix-uci (built next to the tests) with the given input; its standard output.
 std::string RunUci(const std::string& input) {
-    const std::string path = "/tmp/rochadix_uci_test_input.txt";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
+    char path[] = "/tmp/rochadix_uci_input_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) {
         return {};
     }
-    std::fwrite(input.data(), 1, input.size(), file);
-    std::fclose(file);
-    std::FILE* pipe = popen(("./rochadix-uci < " + path).c_str(), "r");
+    const bool written =
+        write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+    close(fd);
+    std::FILE* pipe =
+        written ? popen((std::string("./rochadix-uci < ") + path).c_str(), "r") : nullptr;
     if (pipe == nullptr) {
+        unlink(path);
         return {};
     }
     std::string output;
@@ -25,6 +29,7 @@ std::string RunUci(const std::string& input) {
         output.append(buffer, n);
     }
     pclose(pipe);
+    unlink(path);
     return output;
 }
 
