@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/mouse_driver.h"
 #include "tests/record/record_session.h"
 
 namespace {
@@ -89,6 +90,7 @@ TEST(MoveList, WholeGameBackAndForwardIsRewritten) {
     record_session::ClickButton(record_session::ReplayAll);
     EXPECT_EQ(54, rules::HistoryIndex);
     EXPECT_EQ(full, record_session::Area(0, 25, 639, 362));
+    EXPECT_TRUE(platform::MousePointerVisible());
     ASSERT_GT(platform::PrinterLog.size(), 2 * printed.size());
     EXPECT_EQ(printed, platform::PrinterLog.substr(platform::PrinterLog.size() - printed.size()));
     EXPECT_EQ(0, record_session::Bells());

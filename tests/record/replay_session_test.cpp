@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/mouse_driver.h"
 #include "record/take_back.h"
 #include "tests/record/record_session.h"
 
@@ -92,6 +93,7 @@ TEST_F(Replay, TakingBackStepByStepRetracesTheGame) {
         ASSERT_EQ(h, rules::HistoryIndex);
         EXPECT_EQ("", Differences(States[h], Now())) << "after taking back to half-move " << h;
         EXPECT_TRUE(rules::BoardIsOk()) << h;
+        EXPECT_TRUE(platform::MousePointerVisible()) << h;
     }
     EXPECT_EQ(0, record_session::Bells());
     EXPECT_EQ(24, rules::ReplayEnd);
