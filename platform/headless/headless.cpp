@@ -10,6 +10,7 @@
 #include "platform/headless/headless_state.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/surface_state.h"
 
@@ -155,6 +156,7 @@ void HeadlessReset() {
     ResetSurface();
     ToneLog.clear();
     PrinterLog.clear();
+    PrinterClose();
     MouseInstalled = true;
     MouseReset();
     MouseDriverMove(0, 0);

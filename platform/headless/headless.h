@@ -20,8 +20,8 @@ extern std::string PrinterLog;          // every byte sent to the printer channe
 
 bool HeadlessSelected();  // ROCHADIX_VIDEO=headless, or UseHeadless() was called
 void UseHeadless();       // select the headless backend from code (tests, rochadix-uci)
-// Empty input, cleared surface and records, mouse present and at (0, 0), pointer hidden,
-// virtual clock at 12:00:00.00, the generator seeded with 1.
+// Empty input, cleared surface and records, printer closed, mouse present and at (0, 0),
+// pointer hidden, virtual clock at 12:00:00.00, the generator seeded with 1.
 void HeadlessReset();
 void SetMousePresent(bool present);  // takes effect at the next MouseReset
 void SetVgaPresent(bool present);    // false: OpenScreen fails as without a display

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -167,6 +168,31 @@ TEST_F(Headless, PrinterBytesAreRecordedAndAFailedTargetReportsIt) {
     std::ifstream file(path, std::ios::binary);
     std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ("ab\r\n", written);
+}
+
+// "lp" hands every finished line to the lp command on its standard input, no shell between.
+TEST_F(Headless, PrinterLpGetsEachFinishedLine) {
+    std::string dir = testing::TempDir() + "fake-lp/";
+    std::string spooled = dir + "spooled.txt";
+    std::filesystem::create_directories(dir);
+    std::remove(spooled.c_str());
+    {
+        std::ofstream lp(dir + "lp");
+        lp << "#!/bin/sh\n[ \"$1\" = -s ] || exit 1\ncat >> '" << spooled << "'\necho '|' >> '"
+           << spooled << "'\n";
+    }
+    std::filesystem::permissions(dir + "lp", std::filesystem::perms::owner_all);
+    std::string path = std::getenv("PATH");
+    setenv("PATH", (dir + ":" + path).c_str(), 1);
+    setenv("ROCHADIX_PRINTER", "lp", 1);
+    EXPECT_EQ(1, PrinterWrite("1. e2-e4"));
+    EXPECT_EQ(1, PrinterWrite("\te7-e5\r\n2. g1-f3\r\n3."));
+    PrinterClose();
+    unsetenv("ROCHADIX_PRINTER");
+    setenv("PATH", path.c_str(), 1);
+    std::ifstream file(spooled, std::ios::binary);
+    std::string lines((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("1. e2-e4\te7-e5\r\n|\n2. g1-f3\r\n|\n", lines);
 }
 
 TEST_F(Headless, SnapshotWritesAPngOfTheSurface) {
