@@ -34,8 +34,7 @@ struct Point {
 };
 
 bool BothIn(Point press, Point release, int x1, int y1, int x2, int y2) {
-    return InRect(press.X, press.Y, x1, y1, x2, y2) &&
-           InRect(release.X, release.Y, x1, y1, x2, y2);
+    return InRect(press.X, press.Y, x1, y1, x2, y2) && InRect(release.X, release.Y, x1, y1, x2, y2);
 }
 
 void Complete(const std::string& text) {
@@ -117,8 +116,8 @@ void BoardClick(Point press, Point release) {
 
 // The word of menu row k, or nullptr for the blank rows.
 const char* MenuWord(int k) {
-    static const char* const Words[16] = {nullptr, "an", "mz", " ",     "ka",    "bd",
-                                          "ton",   "dr", "ds", nullptr, "wb",    nullptr,
+    static const char* const Words[16] = {nullptr, "an",    "mz",    " ",     "ka", "bd",
+                                          "ton",   "dr",    "ds",    nullptr, "wb", nullptr,
                                           nullptr, nullptr, nullptr, "info"};
     if (k == 9) {
         return rules::BookEnabled ? "buchaus" : "buchan";

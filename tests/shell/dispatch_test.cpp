@@ -9,7 +9,7 @@
 namespace {
 
 class DispatchTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         rules::SetSettingDefaults();
         rules::NewGame();
