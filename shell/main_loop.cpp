@@ -219,7 +219,6 @@ void HandleMouse() {
 }  // namespace
 
 void MainLoop() {
-    CommandText.clear();
     CommandComplete = false;
     QuitRequested = false;
     for (;;) {
