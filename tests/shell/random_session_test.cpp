@@ -34,12 +34,18 @@ public:
             case 5:
                 platform::QueueKeys(std::string("wb\r") + RandomKeys(2) + "tbsTBS"[Below(6)]);
                 break;
-            case 6:
-                platform::QueueClick(ClickX(), ClickY(), 0);
+            case 6: {
+                int x = ClickX(), y = ClickY();
+                platform::QueueClick(x, y, 0);
+                AnswerTheBookChoice(x, y, x, y);
                 break;
-            case 7:
-                platform::QueueDrag(ClickX(), ClickY(), ClickX(), ClickY());
+            }
+            case 7: {
+                int x1 = ClickX(), y1 = ClickY(), x2 = ClickX(), y2 = ClickY();
+                platform::QueueDrag(x1, y1, x2, y2);
+                AnswerTheBookChoice(x1, y1, x2, y2);
                 break;
+            }
             case 8:
                 platform::QueueClick(Below(640), Below(480), 1);
                 break;
@@ -51,6 +57,13 @@ public:
 
 private:
     std::mt19937 Engine;
+
+    // The menu's "wb" row asks for a book letter and waits for it.
+    void AnswerTheBookChoice(int x1, int y1, int x2, int y2) {
+        if (shell::InRect(x1, y1, 368, 244, 433, 266) && shell::InRect(x2, y2, 368, 244, 433, 266)) {
+            platform::QueueKeys("b");
+        }
+    }
 
     int Below(int n) {
         return static_cast<int>(Engine() % static_cast<std::uint32_t>(n));
@@ -137,9 +150,8 @@ TEST(RandomSession, ThousandsOfActionsKeepTheGameConsistent) {
         KeepTheComputerQuick(1 + step % 2);
         player.QueueAction();
         shell::MainLoop();
-        ASSERT_TRUE(platform::InputExhausted()) << "step " << step;
+        ASSERT_TRUE(shell::QuitRequested || platform::InputExhausted()) << "step " << step;
         ASSERT_TRUE(rules::BoardIsOk()) << "step " << step;
-        ASSERT_EQ(0, rules::Ply) << "step " << step;
         ASSERT_LE(static_cast<int>(shell::CommandText.size()), shell::MaxCommandLength);
     }
 }

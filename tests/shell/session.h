@@ -14,6 +14,7 @@
 namespace session {
 
 inline void Start() {
+    platform::UseHeadless();
     platform::HeadlessReset();
     devices::MouseInit();
     shell::SetDefaults();

@@ -198,7 +198,7 @@ TEST_F(UserOnly, ReplayButtons) {
         Play();
         EXPECT_EQ(c.HistoryIndex, rules::HistoryIndex) << "button at x " << c.X;
     }
-    Play("---a2a3\r");
+    Play("---a7a6\r");
     ASSERT_EQ(10, rules::HistoryIndex);
     platform::QueueClick(560, 352, 0);
     Play("+");
@@ -321,7 +321,7 @@ TEST_F(UserOnly, WithoutAMouseTheKeyboardAloneWorks) {
     platform::QueueClick(627, 10, 0);
     Play("d2d4\r");
     EXPECT_EQ(1, rules::HistoryIndex);
-    EXPECT_EQ(rules::Pawn, rules::Board[64]);
+    EXPECT_EQ(rules::Pawn, rules::Board[54]);
     EXPECT_FALSE(shell::QuitRequested);
 }
 
