@@ -8,8 +8,9 @@
 namespace {
 
 class MouseTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
+        platform::UseHeadless();
         platform::HeadlessReset();
         devices::MouseInit();
         devices::MouseFitScreen();
@@ -41,6 +42,20 @@ TEST_F(MouseTest, HideAndShowNest) {
     devices::MouseShow();
     devices::MouseHide();
     EXPECT_FALSE(platform::MousePointerVisible());
+}
+
+TEST_F(MouseTest, TheSameShapeTwiceIsOneDriverCall) {
+    int before = platform::MouseShapeCalls();
+    devices::MouseSetShape(devices::HandCursor);
+    devices::MouseSetShape(devices::HandCursor);
+    EXPECT_EQ(before + 1, platform::MouseShapeCalls());
+    devices::MouseSetShape(devices::HourglassCursor);
+    devices::MouseSetShape(devices::HandCursor);
+    EXPECT_EQ(before + 3, platform::MouseShapeCalls());
+    // A reset gives the driver its own pointer back, so the hand has to be set again.
+    devices::MouseFitScreen();
+    devices::MouseSetShape(devices::HandCursor);
+    EXPECT_EQ(before + 4, platform::MouseShapeCalls());
 }
 
 TEST_F(MouseTest, DragGivesPressAndReleasePoints) {

@@ -8,8 +8,9 @@
 namespace {
 
 class BeepTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
+        platform::UseHeadless();
         platform::HeadlessReset();
         rules::SetSettingDefaults();
     }

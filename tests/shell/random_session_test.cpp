@@ -10,7 +10,7 @@
 namespace {
 
 class RandomPlayer {
-public:
+   public:
     explicit RandomPlayer(std::uint32_t seed) : Engine(seed) {}
 
     // Queues one action; most actions end in at most one dispatch.
@@ -55,12 +55,13 @@ public:
         }
     }
 
-private:
+   private:
     std::mt19937 Engine;
 
     // The menu's "wb" row asks for a book letter and waits for it.
     void AnswerTheBookChoice(int x1, int y1, int x2, int y2) {
-        if (shell::InRect(x1, y1, 368, 244, 433, 266) && shell::InRect(x2, y2, 368, 244, 433, 266)) {
+        if (shell::InRect(x1, y1, 368, 244, 433, 266) &&
+            shell::InRect(x2, y2, 368, 244, 433, 266)) {
             platform::QueueKeys("b");
         }
     }
@@ -88,9 +89,9 @@ private:
     }
 
     std::string CommandWord() {
-        static const char* const Words[] = {"sp", "an", "bd", "dr", "buchan", "buchaus", "mz",
-                                            "zu", "ds", "ton", "info", "ka", "as", "en", "SP ",
-                                            "Ka", "x"};
+        static const char* const Words[] = {"sp", "an", "bd",  "dr",  "buchan", "buchaus",
+                                            "mz", "zu", "ds",  "ton", "info",   "ka",
+                                            "as", "en", "SP ", "Ka",  "x"};
         return Words[Below(17)];
     }
 

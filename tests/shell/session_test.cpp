@@ -1,11 +1,12 @@
 // Whole sessions on the headless screen: what a player types and clicks, and what they see.
+#include "tests/shell/session.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "platform/surface.h"
-#include "tests/shell/session.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using session::CommandField;
 using session::Play;
 
 class Session : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         session::Start();
     }
@@ -23,7 +24,7 @@ protected:
 
 // The computer stays quiet unless a test asks it to think, and then only briefly.
 class UserOnly : public Session {
-protected:
+   protected:
     void SetUp() override {
         Session::SetUp();
         rules::ComputerOff = 1;
@@ -68,8 +69,8 @@ TEST_F(UserOnly, AClickThatDoesNotFitReplacesTheText) {
         const char* Square;
         const char* Text;
     };
-    const Case cases[] = {{"", "d4", "d4"}, {"e", "d4", "d4"}, {"e2e", "d4", "d4"},
-                          {"hallo", "a1", "a1"}};
+    const Case cases[] = {
+        {"", "d4", "d4"}, {"e", "d4", "d4"}, {"e2e", "d4", "d4"}, {"hallo", "a1", "a1"}};
     for (const Case& c : cases) {
         shell::CommandText.clear();
         Play(c.Typed);
@@ -151,7 +152,9 @@ TEST_F(UserOnly, EditingKeys) {
         {"abc\b", "ab", 0},
         {"ab ", "ab", 1},
         {"ab\x1b", "", 1},  // Esc is dispatched, and no command
-        {"ab\x1b" "cd", "cd", 1},
+        {"ab\x1b"
+         "cd",
+         "cd", 1},
     };
     for (const Case& c : cases) {
         shell::CommandText.clear();
@@ -191,8 +194,7 @@ TEST_F(UserOnly, ReplayButtons) {
         int HistoryIndex;
     };
     // "I<", ">>" where its rectangle overlaps ">I", ">I", "<<", "<", ">", ">>".
-    const Case cases[] = {{450, 0}, {603, 10}, {630, 12}, {490, 2},
-                          {520, 1}, {560, 2},  {580, 12}};
+    const Case cases[] = {{450, 0}, {603, 10}, {630, 12}, {490, 2}, {520, 1}, {560, 2}, {580, 12}};
     for (const Case& c : cases) {
         platform::QueueClick(c.X, 352, 0);
         Play();
@@ -280,7 +282,7 @@ TEST_F(UserOnly, LevelCommandsAndTheirDialogs) {
         // 0, an empty number, a letter, a sixth digit, a value beyond the bounds, then 7.
         {"ST\r0\r\rx123456\r7\r", "Suchtiefe 7", rules::LevelFixedDepth, 7, 1500, 5},
         {"fz\r9999\r", "9999 s/Zug (fest)", rules::LevelFixedTime, 30, 999900, 0},
-        {"fz\r10000\r\b\b\b\b\b\b", "15 s/Zug (fest)", rules::LevelFixedTime, 30, 1500, 2},
+        {"fz\r10000\r\b\b", "15 s/Zug (fest)", rules::LevelFixedTime, 30, 1500, 3},
         {"dz\r007\r", "7 s/Zug (Durchschnitt)", rules::LevelAverageTime, 30, 700, 0},
     };
     for (const Case& c : cases) {
