@@ -16,17 +16,24 @@
 
 namespace fuzz {
 
-// Deep perfts would only make the run slow.
-inline bool TooDeep(const std::string& line) {
-    const std::size_t at = line.find("perft");
-    if (at == std::string::npos) {
+// Lines that start a search, a bench or a deep perft would only make the run slow: of the go
+// commands only "go perft" up to depth 2 is passed on.
+inline bool Skipped(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    if (word == "bench") {
+        return true;
+    }
+    if (word != "go") {
         return false;
     }
-    std::size_t i = at + 5;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
-        ++i;
+    in >> word;
+    if (word != "perft") {
+        return true;
     }
-    return i < line.size() && line[i] >= '3' && line[i] <= '9';
+    in >> word;
+    return word.size() > 1 || (word.size() == 1 && word[0] > '2');
 }
 
 inline void CheckInvariants() {
@@ -59,7 +66,7 @@ inline void RunInput(const std::uint8_t* data, std::size_t size) {
             line += static_cast<char>(data[i]);
             continue;
         }
-        if (toUci && !TooDeep(line)) {
+        if (toUci && !Skipped(line)) {
             uci::HandleLine(line);
         } else if (!toUci) {
             rules::PlayMoveText(line);
