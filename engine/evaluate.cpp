@@ -19,6 +19,30 @@ namespace {
 
 using rules::Board;
 
+struct SquareParts {
+    std::int8_t File[120];  // s mod 10
+    std::int8_t Row[120];   // s div 10
+};
+
+constexpr SquareParts MakeSquareParts() {
+    SquareParts parts{};
+    for (int s = 0; s < 120; ++s) {
+        parts.File[s] = static_cast<std::int8_t>(s % 10);
+        parts.Row[s] = static_cast<std::int8_t>(s / 10);
+    }
+    return parts;
+}
+
+constexpr SquareParts Parts = MakeSquareParts();
+
+inline int FileOf(int s) {
+    return Parts.File[s];
+}
+
+inline int RowOf(int s) {
+    return Parts.Row[s];
+}
+
 constexpr int WhitePawns = 0, BlackPawns = 1, WhiteRooks = 2, BlackRooks = 3;
 
 // Colour 0 is white, 1 black; everything a pawn's rules need to know about its own side.
@@ -33,7 +57,7 @@ struct Colour {
         return C == 0 ? p < 0 : (p > 0 && p != rules::OffBoard);
     }
     static int TableSquare(int s) {
-        return C == 0 ? s : 10 * (11 - s / 10) + s % 10;
+        return C == 0 ? s : 10 * (11 - RowOf(s)) + FileOf(s);
     }
     static bool BeforeSixthRank(int q) {
         return C == 0 ? q < 81 : q > 38;
@@ -46,9 +70,8 @@ int PawnScore(int s, int m, int t, int d, int p) {
     int v;
     if (p > 2700) {
         v = PawnTable[K::TableSquare(s)];
-        if (d < 4 && (t < 3 || t > 5) && m > 4) {
-            v -= 15;
-        }
+        // Branch-free: the outcome is close to random from one pawn to the next.
+        v -= 15 * ((d < 4) & ((t < 3) | (t > 5)) & (m > 4));
     } else {
         v = 4 * m;
     }
@@ -63,7 +86,7 @@ int PawnScore(int s, int m, int t, int d, int p) {
         v -= 15;
     }
     const int ahead = s + K::Ahead;
-    const bool supported = PawnAttacks[s][K::Own] > 0 || PawnAttacks[ahead][K::Own] > 0;
+    const bool supported = (PawnAttacks[s][K::Own] | PawnAttacks[ahead][K::Own]) != 0;
     if (supported) {
         v += m;
     }
@@ -131,36 +154,51 @@ bool IsDeadPosition() {
     return true;
 }
 
-struct Placed {
-    std::int16_t Square;
-    rules::PieceCode Piece;
+// The pieces on the board by kind (index piece code + 6), each kind in scan order.
+struct PieceLists {
+    std::int16_t Count[13];
+    std::int16_t Square[13][64];
 };
 
-// Fills the scratch tables and lists the pieces in scan order, rank 1 first.
-int ScanBoard(Placed* pieces) {
-    std::memset(PawnAttacks, 0, sizeof PawnAttacks);
-    std::memset(FileCounts, 0, sizeof FileCounts);
+constexpr int Kind(rules::PieceCode p) {
+    return p + 6;
+}
+
+// Lists the pieces and fills the scratch tables. PawnAttacks is all 0 between evaluations
+// (ClearPawnAttacks), so only the entries of this position are written.
+void ScanBoard(PieceLists& lists) {
+    std::int16_t occupied[64];
     int n = 0;
-    for (int s = 21; s <= 98; ++s) {
-        const rules::PieceCode p = Board[s];
-        if (p == 0 || p == rules::OffBoard) {
-            continue;
+    for (int row = 20; row <= 90; row += 10) {
+        for (int s = row + 1; s <= row + 8; ++s) {
+            occupied[n] = static_cast<std::int16_t>(s);
+            n += Board[s] != 0;
         }
-        pieces[n++] = {static_cast<std::int16_t>(s), p};
-        const int t = s % 10;
-        if (p == rules::Pawn) {
-            ++PawnAttacks[s + 9][0];
-            ++PawnAttacks[s + 11][0];
-            ++FileCounts[t][WhitePawns];
-        } else if (p == -rules::Pawn) {
-            ++PawnAttacks[s - 9][1];
-            ++PawnAttacks[s - 11][1];
-            ++FileCounts[t][BlackPawns];
-        } else if (p == rules::Rook) {
-            ++FileCounts[t][WhiteRooks];
-        } else if (p == -rules::Rook) {
-            ++FileCounts[t][BlackRooks];
+    }
+    std::memset(lists.Count, 0, sizeof lists.Count);
+    for (int i = 0; i < n; ++i) {
+        const int s = occupied[i];
+        const int k = Kind(Board[s]);
+        lists.Square[k][lists.Count[k]++] = static_cast<std::int16_t>(s);
+    }
+    std::memset(FileCounts, 0, sizeof FileCounts);
+    const int kinds[4] = {Kind(rules::Pawn), Kind(-rules::Pawn), Kind(rules::Rook),
+                          Kind(-rules::Rook)};
+    for (int c = 0; c < 4; ++c) {
+        const int k = kinds[c];
+        for (int i = 0; i < lists.Count[k]; ++i) {
+            ++FileCounts[FileOf(lists.Square[k][i])][c];
         }
+    }
+    for (int i = 0; i < lists.Count[Kind(rules::Pawn)]; ++i) {
+        const int s = lists.Square[Kind(rules::Pawn)][i];
+        ++PawnAttacks[s + 9][0];
+        ++PawnAttacks[s + 11][0];
+    }
+    for (int i = 0; i < lists.Count[Kind(-rules::Pawn)]; ++i) {
+        const int s = lists.Square[Kind(-rules::Pawn)][i];
+        ++PawnAttacks[s - 9][1];
+        ++PawnAttacks[s - 11][1];
     }
     using rules::TouchCount;
     WhiteDevelopment = static_cast<std::int16_t>(rules::HasCastledOf(rules::White) +
@@ -169,7 +207,6 @@ int ScanBoard(Placed* pieces) {
     BlackDevelopment = static_cast<std::int16_t>(rules::HasCastledOf(rules::Black) +
                                                  (TouchCount[92] > 0) + (TouchCount[93] > 0) +
                                                  (TouchCount[96] > 0) + (TouchCount[97] > 0));
-    return n;
 }
 
 int RookScore(int t, int ownPawns, int opposingPawns) {
@@ -184,7 +221,7 @@ int RookScore(int t, int ownPawns, int opposingPawns) {
 }
 
 int Distance(int a, int b) {
-    return std::abs(a % 10 - b % 10) + std::abs(a / 10 - b / 10);
+    return std::abs(FileOf(a) - FileOf(b)) + std::abs(RowOf(a) - RowOf(b));
 }
 
 // The middle-game king of the side whose own pawn code is pawn; from that side's view.
@@ -197,7 +234,7 @@ int KingSafety(int s, int pawn, int ahead, int opposingPawns, int opposingRooks,
         v -= 35;
     }
     v -= 4 * CentreTable[s];
-    const int t = s % 10;
+    const int t = FileOf(s);
     for (int k = -1; k <= 1; ++k) {
         if (Board[s + ahead + k] == pawn) {
             v += 15;
@@ -212,100 +249,132 @@ int KingSafety(int s, int pawn, int ahead, int opposingPawns, int opposingRooks,
     return v;
 }
 
-// The positional sum from white's view.
-int PositionalSum(int p, rules::Side side) {
-    Placed pieces[64];
-    const int n = ScanBoard(pieces);
-    const int wk = rules::WhiteKingSquare;
-    const int bk = rules::BlackKingSquare;
+int PawnsScore(const PieceLists& lists, int p) {
     int h = 0;
-    int whiteBishops = 0, blackBishops = 0, whiteRooksHigh = 0, blackRooksLow = 0;
-    for (int i = 0; i < n; ++i) {
-        const int s = pieces[i].Square;
-        const int row = s / 10;
-        const int t = s % 10;
-        switch (pieces[i].Piece) {
-            case rules::Pawn:
-                h += PawnScore<0>(s, row, t, WhiteDevelopment, p);
-                break;
-            case -rules::Pawn:
-                h -= PawnScore<1>(s, 11 - row, t, BlackDevelopment, p);
-                break;
-            case rules::Knight:
-                h += CentreTable[s] / 2;
-                break;
-            case -rules::Knight:
-                h -= CentreTable[s] / 2;
-                break;
-            case rules::Bishop:
-                ++whiteBishops;
-                if ((s == 44 || s == 45) && Board[s - 10] == rules::Pawn) {
-                    h -= 20;
-                }
-                break;
-            case -rules::Bishop:
-                ++blackBishops;
-                if ((s == 74 || s == 75) && Board[s + 10] == -rules::Pawn) {
-                    h += 20;
-                }
-                break;
-            case rules::Rook:
-                whiteRooksHigh += row >= 8;
-                h += RookScore(t, WhitePawns, BlackPawns);
-                break;
-            case -rules::Rook:
-                blackRooksLow += row <= 3;
-                h -= RookScore(t, BlackPawns, WhitePawns);
-                break;
-            case rules::Queen:
-                if (WhiteDevelopment < 4) {
-                    h -= row != 2 ? 15 : 0;
-                } else {
-                    h -= 2 * Distance(s, bk);
-                }
-                break;
-            case -rules::Queen:
-                if (BlackDevelopment < 4) {
-                    h += row != 9 ? 15 : 0;
-                } else {
-                    h += 2 * Distance(s, wk);
-                }
-                break;
-            case rules::King:
-                if (p < 2700) {
-                    h += CentreTable[s];
-                    const int gap = std::abs(wk - bk);
-                    if (gap == 20 || gap == 2) {
-                        const int loss = p == 0 ? 30 : 10;
-                        h += side == rules::White ? -loss : loss;
-                    }
-                } else {
-                    h += KingSafety(s, rules::Pawn, 10, BlackPawns, BlackRooks, 25, rules::White);
-                }
-                break;
-            case -rules::King:
-                if (p < 2700) {
-                    h -= CentreTable[s];
-                } else {
-                    h -= KingSafety(s, -rules::Pawn, -10, WhitePawns, WhiteRooks, 95, rules::Black);
-                }
-                break;
-            default:
-                break;
+    const int white = Kind(rules::Pawn);
+    for (int i = 0; i < lists.Count[white]; ++i) {
+        const int s = lists.Square[white][i];
+        h += PawnScore<0>(s, RowOf(s), FileOf(s), WhiteDevelopment, p);
+    }
+    const int black = Kind(-rules::Pawn);
+    for (int i = 0; i < lists.Count[black]; ++i) {
+        const int s = lists.Square[black][i];
+        h -= PawnScore<1>(s, 11 - RowOf(s), FileOf(s), BlackDevelopment, p);
+    }
+    return h;
+}
+
+// Knights, bishops and the bishop pair, and the bishop blocking its centre pawn.
+int MinorsScore(const PieceLists& lists) {
+    int h = 0;
+    for (int i = 0; i < lists.Count[Kind(rules::Knight)]; ++i) {
+        h += CentreTable[lists.Square[Kind(rules::Knight)][i]] / 2;
+    }
+    for (int i = 0; i < lists.Count[Kind(-rules::Knight)]; ++i) {
+        h -= CentreTable[lists.Square[Kind(-rules::Knight)][i]] / 2;
+    }
+    for (int i = 0; i < lists.Count[Kind(rules::Bishop)]; ++i) {
+        const int s = lists.Square[Kind(rules::Bishop)][i];
+        if ((s == 44 || s == 45) && Board[s - 10] == rules::Pawn) {
+            h -= 20;
         }
     }
-    if (whiteBishops >= 2) {
+    for (int i = 0; i < lists.Count[Kind(-rules::Bishop)]; ++i) {
+        const int s = lists.Square[Kind(-rules::Bishop)][i];
+        if ((s == 74 || s == 75) && Board[s + 10] == -rules::Pawn) {
+            h += 20;
+        }
+    }
+    if (lists.Count[Kind(rules::Bishop)] >= 2) {
         h += 15;
     }
-    if (blackBishops >= 2) {
+    if (lists.Count[Kind(-rules::Bishop)] >= 2) {
         h -= 15;
     }
-    if (whiteRooksHigh > 0 && bk / 10 >= 8) {
-        h += whiteRooksHigh >= 2 ? 35 : 10;
+    return h;
+}
+
+// Rooks on their files and on the seventh rank.
+int RooksScore(const PieceLists& lists) {
+    int h = 0;
+    int whiteHigh = 0;
+    int blackLow = 0;
+    for (int i = 0; i < lists.Count[Kind(rules::Rook)]; ++i) {
+        const int s = lists.Square[Kind(rules::Rook)][i];
+        whiteHigh += RowOf(s) >= 8;
+        h += RookScore(FileOf(s), WhitePawns, BlackPawns);
     }
-    if (blackRooksLow > 0 && wk / 10 <= 3) {
-        h -= blackRooksLow >= 2 ? 35 : 10;
+    for (int i = 0; i < lists.Count[Kind(-rules::Rook)]; ++i) {
+        const int s = lists.Square[Kind(-rules::Rook)][i];
+        blackLow += RowOf(s) <= 3;
+        h -= RookScore(FileOf(s), BlackPawns, WhitePawns);
     }
+    if (whiteHigh > 0 && RowOf(rules::BlackKingSquare) >= 8) {
+        h += whiteHigh >= 2 ? 35 : 10;
+    }
+    if (blackLow > 0 && RowOf(rules::WhiteKingSquare) <= 3) {
+        h -= blackLow >= 2 ? 35 : 10;
+    }
+    return h;
+}
+
+int QueensScore(const PieceLists& lists) {
+    int h = 0;
+    for (int i = 0; i < lists.Count[Kind(rules::Queen)]; ++i) {
+        const int s = lists.Square[Kind(rules::Queen)][i];
+        if (WhiteDevelopment < 4) {
+            h -= RowOf(s) != 2 ? 15 : 0;
+        } else {
+            h -= 2 * Distance(s, rules::BlackKingSquare);
+        }
+    }
+    for (int i = 0; i < lists.Count[Kind(-rules::Queen)]; ++i) {
+        const int s = lists.Square[Kind(-rules::Queen)][i];
+        if (BlackDevelopment < 4) {
+            h += RowOf(s) != 9 ? 15 : 0;
+        } else {
+            h += 2 * Distance(s, rules::WhiteKingSquare);
+        }
+    }
+    return h;
+}
+
+int KingsScore(int p, rules::Side side) {
+    const int wk = rules::WhiteKingSquare;
+    const int bk = rules::BlackKingSquare;
+    if (p >= 2700) {
+        return KingSafety(wk, rules::Pawn, 10, BlackPawns, BlackRooks, 25, rules::White) -
+               KingSafety(bk, -rules::Pawn, -10, WhitePawns, WhiteRooks, 95, rules::Black);
+    }
+    int h = CentreTable[wk] - CentreTable[bk];
+    const int gap = std::abs(wk - bk);
+    if (gap == 20 || gap == 2) {
+        const int loss = p == 0 ? 30 : 10;
+        h += side == rules::White ? -loss : loss;
+    }
+    return h;
+}
+
+void ClearPawnAttacks(const PieceLists& lists) {
+    for (int i = 0; i < lists.Count[Kind(rules::Pawn)]; ++i) {
+        const int s = lists.Square[Kind(rules::Pawn)][i];
+        PawnAttacks[s + 9][0] = 0;
+        PawnAttacks[s + 11][0] = 0;
+    }
+    for (int i = 0; i < lists.Count[Kind(-rules::Pawn)]; ++i) {
+        const int s = lists.Square[Kind(-rules::Pawn)][i];
+        PawnAttacks[s - 9][1] = 0;
+        PawnAttacks[s - 11][1] = 0;
+    }
+}
+
+// The positional sum from white's view.
+int PositionalSum(int p, rules::Side side) {
+    PieceLists lists;
+    ScanBoard(lists);
+    const int h = PawnsScore(lists, p) + MinorsScore(lists) + RooksScore(lists) +
+                  QueensScore(lists) + KingsScore(p, side);
+    ClearPawnAttacks(lists);
     return h;
 }
 
