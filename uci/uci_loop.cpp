@@ -9,6 +9,7 @@
 #include "rules/game_state.h"
 #include "shell/startup.h"
 #include "uci/fen.h"
+#include "uci/go.h"
 #include "uci/perft.h"
 #include "uci/position.h"
 
@@ -130,6 +131,7 @@ void RegisterOptionLine(const std::string& line) {
 
 void RegisterCommands() {
     RegisterRulesCommands();
+    RegisterEngineCommands();
 }
 
 void Reply(const std::string& line) {

@@ -1,0 +1,158 @@
+#include "uci/go.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "engine/search.h"
+#include "engine/think.h"
+#include "platform/headless/headless.h"
+#include "rules/game_state.h"
+#include "tests/uci/uci_fixture.h"
+
+namespace {
+
+using uci_test::UciTest;
+
+// Lines that arrive while the engine thinks, one per poll of the search.
+std::deque<std::string> LinesDuringSearch;
+
+bool ScriptedLine(std::string& line) {
+    if (LinesDuringSearch.empty()) {
+        return false;
+    }
+    line = LinesDuringSearch.front();
+    LinesDuringSearch.pop_front();
+    return true;
+}
+
+class GoTest : public UciTest {
+   protected:
+    void SetUp() override {
+        UciTest::SetUp();
+        platform::UseHeadless();
+        platform::HeadlessReset();
+        LinesDuringSearch.clear();
+        uci::ReadLineDuringSearch = ScriptedLine;
+        uci::OwnBook = false;
+    }
+    void TearDown() override {
+        uci::OwnBook = true;
+        UciTest::TearDown();
+    }
+
+    // The move of the bestmove line, after checking that it is legal in the position sent.
+    std::string BestMove(const std::vector<std::string>& lines, const std::string& position) {
+        EXPECT_FALSE(lines.empty());
+        if (lines.empty() || lines.back().rfind("bestmove ", 0) != 0) {
+            ADD_FAILURE() << "no bestmove";
+            return "";
+        }
+        const std::string move = lines.back().substr(9, lines.back().find(' ', 9) - 9);
+        const std::vector<std::string> replies = Send(position + " moves " + move);
+        EXPECT_TRUE(replies.empty()) << move << " is not legal";
+        return move;
+    }
+};
+
+TEST_F(GoTest, DepthAnswersWithTheThinksMoveAndFinalCounts) {
+    const std::vector<std::string> lines = Send("go depth 4");
+    ASSERT_GE(lines.size(), 2u);
+    const std::string& last = lines[lines.size() - 2];
+    EXPECT_EQ(0u, last.rfind("info depth 4 score cp " + std::to_string(engine::LastScore) +
+                                 " nodes " + std::to_string(engine::NodeCount) + " nps ",
+                             0))
+        << last;
+    const std::string pv = last.substr(last.find(" pv ") + 4);
+    const std::string move = BestMove(lines, "position startpos");
+    EXPECT_EQ(0u, pv.rfind(move, 0));
+    EXPECT_EQ("bestmove " + move + " ponder " + pv.substr(5, 4), lines.back());
+}
+
+TEST_F(GoTest, MateInOneIsReportedAsMateOne) {
+    Send("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    const std::vector<std::string> lines = Send("go depth 3");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(std::string::npos, lines[lines.size() - 2].find("score mate 1 "));
+    EXPECT_EQ("bestmove a1a8", lines.back());
+}
+
+TEST_F(GoTest, StopDuringInfiniteAnswersWithALegalMove) {
+    LinesDuringSearch = {"isready", "stop"};
+    const std::vector<std::string> lines = Send("go infinite");
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "readyok"));
+    BestMove(lines, "position startpos");
+    EXPECT_LT(engine::NodeCount, 5000);
+}
+
+TEST_F(GoTest, QuitDuringASearchEndsIt) {
+    LinesDuringSearch = {"quit"};
+    const std::vector<std::string> lines = Send("go infinite");
+    BestMove(lines, "position startpos");
+    EXPECT_TRUE(uci::QuitSeen);
+}
+
+TEST_F(GoTest, LinesDuringTheSearchWaitForItsEnd) {
+    LinesDuringSearch = {"position startpos moves e2e4", "stop"};
+    Send("go infinite");
+    EXPECT_EQ(-4, std::stoi(Send("eval").back().substr(19)));
+}
+
+TEST_F(GoTest, TimedSearchesEndByTheClock) {
+    for (const char* go : {"go movetime 1000", "go wtime 30000 btime 30000 winc 0 binc 0"}) {
+        Send("position startpos");
+        const std::vector<std::string> lines = Send(go);
+        BestMove(lines, "position startpos");
+        EXPECT_GT(engine::NodeCount, 20000) << go;
+    }
+}
+
+TEST_F(GoTest, RefusedLines) {
+    for (const char* line :
+         {"go depth x", "go depth 0", "go depth", "go movetime -5", "go wtime 1000 winc",
+          "go btime 1000", "setoption name Hash value 1", "setoption name OwnBook value maybe",
+          "eval now", "bench x", "bench 31"}) {
+        const std::vector<std::string> lines = Send(line);
+        ASSERT_EQ(1u, lines.size()) << line;
+        EXPECT_EQ(0u, lines[0].rfind("info string error: ", 0)) << line;
+    }
+    EXPECT_TRUE(Send("setoption name OwnBook value true").empty());
+    EXPECT_TRUE(uci::OwnBook);
+}
+
+TEST_F(GoTest, EvalAndOption) {
+    EXPECT_EQ("Static evaluation: 0", Send("eval").back());
+    Send("position startpos moves e2e4 e7e5 g1f3");
+    EXPECT_EQ("Static evaluation: -8", Send("eval").back());
+    const std::vector<std::string> uci = Send("uci");
+    EXPECT_NE(uci.end(),
+              std::find(uci.begin(), uci.end(), "option name OwnBook type check default true"));
+}
+
+TEST_F(GoTest, BenchSignature) {
+    const std::vector<std::string> lines = Send("bench 4");
+    ASSERT_EQ(19u, lines.size());
+    EXPECT_EQ("Nodes searched: 324237", lines.back());
+    EXPECT_EQ(0u, lines[0].rfind("Position 1/17: nodes 3238 ", 0)) << lines[0];
+}
+
+TEST(UciScore, CentipawnsAndMates) {
+    const struct {
+        std::int16_t Score;
+        const char* Text;
+    } cases[] = {{35, "cp 35"},     {-120, "cp -120"},   {30000, "cp 30000"}, {31998, "mate 1"},
+                 {31996, "mate 2"}, {-31997, "mate -1"}, {-31995, "mate -2"}, {32000, "mate 1"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Text, uci::UciScore(c.Score)) << c.Score;
+    }
+}
+
+TEST(AverageMoveTime, FromTheClock) {
+    EXPECT_EQ(200, uci::AverageMoveTime(60000, 0, 0));
+    EXPECT_EQ(350, uci::AverageMoveTime(60000, 2000, 0));
+    EXPECT_EQ(23, uci::AverageMoveTime(1000, 0, 1));  // twice it leaves half the clock
+    EXPECT_EQ(1, uci::AverageMoveTime(0, 0, 0));
+    EXPECT_EQ(1, uci::AverageMoveTime(-500, 0, 5));
+}
+
+}  // namespace
