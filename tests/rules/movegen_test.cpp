@@ -1,6 +1,7 @@
 #include "rules/movegen.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <vector>
@@ -211,6 +212,19 @@ TEST_F(MoveGeneration, SliderMobilitySumsQuietRookAndBishopTargets) {
     EXPECT_EQ(expected, rules::SliderMobility[0]);
     rules::GenerateMoves(0);
     EXPECT_EQ(0, rules::SliderMobility[0]);
+}
+
+// The guard cannot fire in play; forced, it ends the program with its console line and 0.
+TEST_F(MoveGeneration, FullMoveStackEndsTheProgramWithItsMessage) {
+    rules::NewGame();
+    rules::ListStart[0] = rules::MoveStackSize - 5;
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            rules::GenerateMoves(1);
+        },
+        ::testing::ExitedWithCode(0), "FEHLER: Zugstapel");
+    rules::ListStart[0] = 0;
 }
 
 }  // namespace

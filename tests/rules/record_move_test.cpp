@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "rules/game_state.h"
+#include "rules/make_move.h"
 #include "rules/move_entry.h"
+#include "rules/movegen.h"
 #include "tests/rules/position_fixture.h"
 
 namespace {
@@ -109,6 +111,15 @@ TEST(RecordAndCheckDraw, FullGameRecordEndsTheGameAndRefusesMore) {
     EXPECT_EQ(0, rules::PlayMoveText("E7E5"));
     EXPECT_EQ(0, std::memcmp(before, rules::Board, sizeof before));
     EXPECT_EQ(rules::GameRecordSize, rules::HistoryIndex);
+    // A move made past the full record (the engine's road) is taken back, not recorded.
+    rules::CollapseRoot();
+    rules::GenerateMoves(1);
+    rules::MakeMove(rules::ListStart[0]);
+    rules::RecordAndCheckDraw(0, 25, rules::ListStart[0]);
+    EXPECT_EQ(0, std::memcmp(before, rules::Board, sizeof before));
+    EXPECT_EQ(rules::GameRecordSize, rules::HistoryIndex);
+    EXPECT_EQ(0, rules::Ply);
+    EXPECT_TRUE(rules::GameOver);
 }
 
 }  // namespace
