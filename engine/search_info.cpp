@@ -126,13 +126,13 @@ void ShowSearchWindow(const std::string& prefix, std::int16_t lo, std::int16_t h
     ShowWindow(prefix, lo, hi, InfoX, InfoY, 21, 6, StylePlain, 19);
 }
 
-void ShowIterationStart(int j, int n) {
+void ShowIterationStart(int j, int n, std::int16_t alpha, std::int16_t beta) {
     std::string depth = std::to_string(j);
     if (depth.size() < 2) {
         depth.insert(0, 1, ' ');
     }
     Field(32, 5, depth, 3);
-    ShowSearchWindow("", -32000, 32000);
+    ShowSearchWindow("", alpha, beta);
     Field(17, 5, RootCounterText(n), 7);
 }
 

@@ -28,7 +28,8 @@ void ShowBestLine(int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t
 // The driver's fields, at their places in the panel.
 void ShowEvaluation(std::int16_t s);
 void ShowSearchWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi);
-void ShowIterationStart(int j, int n);  // depth and root-move counter
+// The depth, the window and the root-move counter with n moves.
+void ShowIterationStart(int j, int n, std::int16_t alpha, std::int16_t beta);
 void ShowRootMoveNumber(int i);         // before root move i: its number and the move
 void ShowCurrentBestLine();
 void ClearBestLine();

@@ -192,7 +192,8 @@ bool Iterate(RootState& r, int j) {
     }
     DepthLimit = static_cast<std::int16_t>(j + 3);
     if (InfoOn) {
-        ShowIterationStart(j, r.Moves);
+        ShowIterationStart(j, r.Moves, static_cast<std::int16_t>(r.Alpha),
+                           static_cast<std::int16_t>(r.Beta));
     }
     r.BestChanged = false;
     for (int i = 0; i < r.Moves; ++i) {
