@@ -7,13 +7,21 @@
 
 namespace platform {
 
-// Which poll asks the backend for input: the headless script moves a click along with them.
+// Which call polls: the headless script moves a scripted click on by what the program asks.
 enum class PollKind { Key, MouseState, MouseRelease };
 
 extern std::deque<std::uint8_t> KeyBuffer;  // keys delivered by the backend, not yet read
+extern bool Thinking;                       // SetThinking: the computer is thinking
 
-void PollInput(PollKind kind);  // lets the selected backend deliver input
-void WaitForInput();            // sleeps until input may have arrived (SDL); headless returns
+void PollInput(PollKind kind);   // lets the selected backend deliver input
+void WaitForInput();             // sleeps until input may have arrived (SDL); headless returns
+std::int32_t SystemTimeOfDay();  // the wall clock's time of day in hundredths
+void CheckBreakKey();            // ends the program with 255 if the armed break key was pressed
+void BreakKeyPressed();          // Ctrl+C or Ctrl+Break seen in the window
+
+// The mouse driver's state as the backends change it.
+void MouseDriverMove(int x, int y);
+void MouseDriverButton(int button, bool down);
 
 bool HeadlessOpenScreen();
 void HeadlessPoll(PollKind kind);
@@ -34,28 +42,5 @@ void SdlDelay(int milliseconds);
 void SdlBell();
 bool SdlQuitRequested();
 void SdlArmBreakKey(bool armed);
-
-// The mouse driver's state changed by the backends.
-void MouseDriverMove(int x, int y);
-void MouseDriverButton(int button, bool down);
-
-}  // namespace platform
-
-namespace platform {
-
-std::int32_t SystemTimeOfDay();  // the wall clock's time of day in hundredths
-
-}  // namespace platform
-
-namespace platform {
-
-void CheckBreakKey();    // ends the program with 255 if the armed break key was pressed
-void BreakKeyPressed();  // Ctrl+C or Ctrl+Break seen in the window
-
-}  // namespace platform
-
-namespace platform {
-
-extern bool Thinking;  // SetThinking: the computer is thinking
 
 }  // namespace platform
