@@ -34,7 +34,7 @@ void HeadlessPrinterCopy(const std::string& bytes);  // PrinterLog and ROCHADIX_
 
 bool SdlOpenScreen();
 void SdlCloseScreen();
-void SdlPoll();
+void SdlPoll(PollKind kind);
 void SdlWaitForInput();
 void SdlSound(int hertz);
 void SdlNoSound();

@@ -15,7 +15,7 @@ void PollInput(PollKind kind) {
     if (HeadlessSelected()) {
         HeadlessPoll(kind);
     } else {
-        SdlPoll();
+        SdlPoll(kind);
     }
 }
 

@@ -185,6 +185,13 @@ void HandleEvent(const SDL_Event& event) {
     }
 }
 
+// A press and its release read in one pump would never show the button down. So after a
+// press no more events are read until the program has asked for the button state, or for
+// at most PressShowTicks.
+constexpr Uint64 PressShowTicks = 50;
+bool PressUnseen = false;
+Uint64 PressTicks = 0;
+
 void PumpNow(Uint64 now) {
     LastPump = now;
     SDL_PumpEvents();
@@ -192,7 +199,24 @@ void PumpNow(Uint64 now) {
     while (SDL_PollEvent(&event)) {
         HandleEvent(event);
         LastActivity = now;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            PressUnseen = true;
+            PressTicks = now;
+            return;
+        }
     }
+}
+
+// The state query itself must still see the press, so it reads no events either.
+bool HoldEvents(PollKind kind, Uint64 now) {
+    if (!PressUnseen) {
+        return false;
+    }
+    if (kind == PollKind::MouseState || now - PressTicks >= PressShowTicks) {
+        PressUnseen = false;
+        return kind == PollKind::MouseState;
+    }
+    return true;
 }
 
 }  // namespace
@@ -252,12 +276,12 @@ void SdlCloseScreen() {
     SDL_Quit();
 }
 
-void SdlPoll() {
+void SdlPoll(PollKind kind) {
     if (Window == nullptr) {
         return;
     }
     Uint64 now = SDL_GetTicks64();
-    if (now != LastPump) {
+    if (!HoldEvents(kind, now) && now != LastPump) {
         PumpNow(now);
     }
     if (SurfaceChanged) {
