@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
+#include "rules/settings.h"
 #include "shell/startup.h"
 #include "uci/fen.h"
 #include "uci/go.h"
@@ -160,6 +161,8 @@ int UciMain() {
     platform::HeadlessReset();
     platform::SetRealClock(true);
     shell::SetDefaults();
+    // No speaker here: the beep of every played move would only pile up in the tone record.
+    rules::SoundOn = false;
     StartGame();
     RegisterCommands();
     std::string line;
