@@ -110,9 +110,10 @@ void ReplyInfo(std::int16_t score) {
     Reply(line);
 }
 
-// A root move became best. Ignored after an interrupt: that search did not end.
+// A root move became best. Ignored after an interrupt, since that search did not end, and
+// while every move tried so far leaves the own king capturable.
 void OnNewBest(std::int16_t depth, std::int16_t score) {
-    if (engine::AbortFlag != 0) {
+    if (engine::AbortFlag != 0 || score <= -31999) {
         return;
     }
     Go.Depth = depth;
@@ -121,6 +122,9 @@ void OnNewBest(std::int16_t depth, std::int16_t score) {
 }
 
 void OnIterationDone(std::int16_t depth, std::int16_t score) {
+    if (score <= -31999) {
+        return;
+    }
     Go.Depth = depth;
     ReplyInfo(score);
 }

@@ -7,6 +7,7 @@
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "engine/think_observer.h"
+#include "platform/headless/headless.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -149,3 +150,33 @@ TEST(Think, KingCaptureAtTheRootPlaysNothing) {
 }
 
 }  // namespace
+
+// Both sides played by the computer on the virtual clock, which runs one hundredth per poll.
+TEST(ThinkLevels, FixedTimeEndsAtTheLimitAndAverageTimeKeepsItsAverage) {
+    platform::UseHeadless();
+    platform::HeadlessReset();
+    engine_test::FreshGame();
+    rules::BookEnabled = false;
+    rules::InfoOn = false;
+    rules::LevelMode = rules::LevelFixedTime;
+    rules::MoveTime = 100;
+    engine::Think();
+    EXPECT_GE(rules::WhiteClockTotal, 100);
+    EXPECT_LE(rules::WhiteClockTotal, 110);
+
+    engine_test::FreshGame();
+    rules::BookEnabled = false;
+    rules::InfoOn = false;
+    rules::LevelMode = rules::LevelAverageTime;
+    rules::MoveTime = 100;
+    for (int half = 1; half <= 24 && !rules::GameOver; ++half) {
+        const rules::Side side = rules::SideToMove;
+        std::int32_t& total =
+            side == rules::White ? rules::WhiteClockTotal : rules::BlackClockTotal;
+        const std::int32_t before = total;
+        engine::Think();
+        const int played = (half + 1) / 2;
+        EXPECT_LE(total - before, 3 * rules::MoveTime) << half;
+        EXPECT_LE(std::abs(total - played * rules::MoveTime), 2 * rules::MoveTime) << half;
+    }
+}

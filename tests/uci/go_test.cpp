@@ -75,6 +75,8 @@ TEST_F(GoTest, MateInOneIsReportedAsMateOne) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(std::string::npos, lines[lines.size() - 2].find("score mate 1 "));
     EXPECT_EQ("bestmove a1a8", lines.back());
+    Send("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1 moves a1a8");
+    EXPECT_EQ(std::vector<std::string>{"bestmove 0000"}, Send("go depth 3"));
 }
 
 TEST_F(GoTest, StopDuringInfiniteAnswersWithALegalMove) {
