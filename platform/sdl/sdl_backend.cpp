@@ -1,7 +1,8 @@
 // The window backend: the surface in an integer-scaled window, keys and mouse from SDL events.
 // Events are pumped at most once a millisecond and a changed frame is presented at most about
 // 60 times a second, both from inside the program's polls, so a search that polls often pays
-// next to nothing for them.
+// next to nothing for them. While the computer thinks, presents are spaced further apart so
+// that they take at most about 5 % of the time, however slow the display is.
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,7 +21,8 @@ namespace platform {
 namespace {
 
 constexpr Uint64 FrameTicks = 16;
-constexpr Uint64 IdleTicks = 100;  // polls without input this long make the process sleep
+constexpr Uint64 ThinkingShare = 20;  // while thinking, a present every 20 times its cost
+constexpr Uint64 IdleTicks = 100;     // polls without input this long make the process sleep
 
 SDL_Window* Window = nullptr;
 SDL_Renderer* Renderer = nullptr;
@@ -28,6 +30,7 @@ SDL_Texture* Texture = nullptr;
 Uint32 Frame[ScreenHeight][ScreenWidth];
 Uint64 LastPump = 0;
 Uint64 LastPresent = 0;
+Uint64 PresentCost = 0;  // milliseconds the last present took
 Uint64 LastActivity = 0;
 bool WindowClosed = false;
 bool BreakArmed = false;
@@ -128,9 +131,11 @@ void PresentIfChanged(Uint64 now, bool force) {
     if (Window == nullptr || !(SurfaceChanged || FrameStale || PointerChanged())) {
         return;
     }
-    if (force || now - LastPresent >= FrameTicks) {
+    Uint64 gap = Thinking ? std::max(FrameTicks, ThinkingShare * PresentCost) : FrameTicks;
+    if (force || now - LastPresent >= gap) {
         Present();
-        LastPresent = now;
+        LastPresent = SDL_GetTicks64();
+        PresentCost = LastPresent - now;
     }
 }
 
