@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/surface.h"
+#include "shell/dispatch.h"
 
 namespace {
 
@@ -19,6 +21,16 @@ class Session : public ::testing::Test {
    protected:
     void SetUp() override {
         session::Start();
+    }
+};
+
+// The computer answers, quickly.
+class WithComputer : public Session {
+   protected:
+    void SetUp() override {
+        Session::SetUp();
+        rules::LevelMode = rules::LevelFixedDepth;
+        rules::SearchDepth = 1;
     }
 };
 
@@ -196,9 +208,16 @@ TEST_F(UserOnly, ReplayButtons) {
     // "I<", ">>" where its rectangle overlaps ">I", ">I", "<<", "<", ">", ">>".
     const Case cases[] = {{450, 0}, {603, 10}, {630, 12}, {490, 2}, {520, 1}, {560, 2}, {580, 12}};
     for (const Case& c : cases) {
+        int before = rules::HistoryIndex;
+        platform::ToneLog.clear();
         platform::QueueClick(c.X, 352, 0);
         Play();
         EXPECT_EQ(c.HistoryIndex, rules::HistoryIndex) << "button at x " << c.X;
+        int clicks = 0;
+        for (const platform::ToneEvent& tone : platform::ToneLog) {
+            clicks += tone.Hertz == 800 ? 1 : 0;
+        }
+        EXPECT_EQ(std::abs(c.HistoryIndex - before), clicks) << "button at x " << c.X;
     }
     Play("---a7a6\r");
     ASSERT_EQ(10, rules::HistoryIndex);
@@ -325,6 +344,38 @@ TEST_F(UserOnly, WithoutAMouseTheKeyboardAloneWorks) {
     EXPECT_EQ(1, rules::HistoryIndex);
     EXPECT_EQ(rules::Pawn, rules::Board[54]);
     EXPECT_FALSE(shell::QuitRequested);
+}
+
+TEST_F(WithComputer, ItAnswersAUserMove) {
+    Play("e2e4\r");
+    EXPECT_EQ(2, rules::HistoryIndex);
+    EXPECT_EQ(rules::White, rules::RootSide);
+    EXPECT_EQ("", CommandField());
+    EXPECT_EQ(0, Bells());
+}
+
+TEST_F(WithComputer, SpaceSpInAnyCaseAndTheMenuMoveItNow) {
+    for (const char* keys : {" ", "sp\r", "Sp\r", "SP\r", ""}) {
+        session::Start();
+        rules::LevelMode = rules::LevelFixedDepth;
+        rules::SearchDepth = 1;
+        rules::ComputerOff = 1;
+        if (*keys == '\0') {
+            platform::QueueClick(400, 88, 0);  // "rechne"
+        }
+        Play(keys);
+        EXPECT_EQ(1, rules::HistoryIndex) << '"' << keys << '"';
+        EXPECT_EQ(0, Bells()) << '"' << keys << '"';
+    }
+}
+
+TEST_F(WithComputer, NearMissesOfSpAreRefusedMoves) {
+    // A blank cannot follow typed text, so these come straight to the dispatch.
+    for (const char* text : {"SP ", " SP", "  ", "S P"}) {
+        shell::Dispatch(text);
+    }
+    EXPECT_EQ(0, rules::HistoryIndex);
+    EXPECT_EQ(4, Bells());
 }
 
 }  // namespace
