@@ -98,6 +98,31 @@ void UnmakeMove(int m) {
     assert(BoardIsOk());
 }
 
+namespace {
+
+// One line from s: the neighbouring square may hold the attacking king; further on only the
+// first piece counts, a queen, or a bishop on a diagonal and a rook on an orthogonal.
+template <int Offset, bool Diagonal>
+inline bool LineAttacks(int s, Side by) {
+    int t = s + Offset;
+    PieceCode p = Board[t];
+    if (p == by * King) {
+        return true;
+    }
+    while (p == 0) {
+        t += Offset;
+        p = Board[t];
+    }
+    return p == by * Queen || p == by * (Diagonal ? Bishop : Rook);
+}
+
+template <int... Offsets>
+inline bool KnightAttacks(int s, PieceCode knight) {
+    return ((Board[s + Offsets] == knight) || ...);
+}
+
+}  // namespace
+
 std::int16_t IsAttacked(Square s, Side by) {
     if (by == White) {
         if (Board[s - 9] == Pawn || Board[s - 11] == Pawn) {
@@ -107,33 +132,14 @@ std::int16_t IsAttacked(Square s, Side by) {
         return 1;
     }
     const PieceCode knight = static_cast<PieceCode>(Knight * by);
-    for (int d = 8; d <= 15; ++d) {
-        if (Board[s + DirectionOffsets[d]] == knight) {
-            return 1;
-        }
+    if (KnightAttacks<19, 21, 12, -8, -19, -21, -12, 8>(s, knight)) {
+        return 1;
     }
-    for (int d = 0; d <= 7; ++d) {
-        const int offset = DirectionOffsets[d];
-        int t = s + offset;
-        while (Board[t] == 0) {
-            t += offset;
-        }
-        const PieceCode piece = Board[t];
-        const int type = piece * by;
-        if (piece == OffBoard || type <= 0) {
-            continue;
-        }
-        if (type == King) {
-            if (t == s + offset) {
-                return 1;
-            }
-            continue;
-        }
-        if (PieceDirections[type].First <= d && d <= PieceDirections[type].Last) {
-            return 1;
-        }
-    }
-    return 0;
+    const bool line = LineAttacks<-9, true>(s, by) || LineAttacks<-11, true>(s, by) ||
+                      LineAttacks<9, true>(s, by) || LineAttacks<11, true>(s, by) ||
+                      LineAttacks<-1, false>(s, by) || LineAttacks<10, false>(s, by) ||
+                      LineAttacks<1, false>(s, by) || LineAttacks<-10, false>(s, by);
+    return line ? 1 : 0;
 }
 
 }  // namespace rules
