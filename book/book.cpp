@@ -4,6 +4,7 @@
 #include "devices/sound.h"
 #include "engine/search_info.h"
 #include "platform/backend.h"
+#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "rules/game_state.h"
@@ -101,6 +102,17 @@ void ShowContinuation(int wholeMoves) {
     }
 }
 
+// Waits for a key; false when the input has ended (the window closed, the script used up).
+bool KeyArrives() {
+    while (!platform::KeyPressed()) {
+        if (platform::QuitRequested() || platform::InputExhausted()) {
+            return false;
+        }
+        platform::PumpEvents();
+    }
+    return true;
+}
+
 }  // namespace
 
 bool OpenBook() {
@@ -191,7 +203,7 @@ std::string NextBookMove() {
 
 void ChooseBook() {
     screen::TextField(440, 370, 3, 1, BookPromptText, screen::StylePlain, 21);
-    for (;;) {
+    while (KeyArrives()) {
         std::uint8_t key = platform::ReadKey();
         if (key == 0) {
             platform::ReadKey();  // an extended key's scan code is no letter

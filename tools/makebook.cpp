@@ -1,12 +1,15 @@
 // makebook: a book file from a text of variation lines, or the text back from a book file.
 //   makebook LINES.txt BOOK.fbk     every line checked by playing it from the initial position
 //   makebook -t BOOK.fbk [LINES.txt]
+//   makebook -e DEPTH               "BEWERTE" at that fixed depth on gesamt.fbk here
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "book/book_building.h"
 #include "book/book_text.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
@@ -16,7 +19,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: makebook LINES.txt BOOK.fbk\n"
-                 "       makebook -t BOOK.fbk [LINES.txt]\n";
+                 "       makebook -t BOOK.fbk [LINES.txt]\n"
+                 "       makebook -e DEPTH\n";
     return 2;
 }
 
@@ -60,6 +64,20 @@ int WriteText(const std::string& bookPath, const std::string& textPath) {
     return 0;
 }
 
+// Every record of gesamt.fbk still marked 9999 gets the engine's score at a fixed depth; the
+// report lines go to gesamt.txt, as the command does in the program.
+int EvaluateAtDepth(const std::string& depthText) {
+    const int depth = std::atoi(depthText.c_str());
+    if (depth < 1 || depth > 29) {
+        return Usage();
+    }
+    rules::LevelMode = rules::LevelFixedDepth;
+    rules::SearchDepth = static_cast<std::int16_t>(depth);
+    rules::InfoOn = false;
+    book::EvaluateBookFile();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +88,9 @@ int main(int argc, char** argv) {
     rules::SoundOn = false;
     if (args.size() >= 2 && args[0] == "-t" && args.size() <= 3) {
         return WriteText(args[1], args.size() == 3 ? args[2] : std::string());
+    }
+    if (args.size() == 2 && args[0] == "-e") {
+        return EvaluateAtDepth(args[1]);
     }
     if (args.size() == 2 && args[0] != "-t") {
         return MakeBook(args[0], args[1]);

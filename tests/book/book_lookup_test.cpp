@@ -131,4 +131,16 @@ TEST_F(BookLookup, RandomBytesNeverStopTheLookup) {
     }
 }
 
+TEST_F(BookLookup, EqualValuesTakeTheFirstSixTimesInTen) {
+    WriteBook({{"E2E4E7E5B1C3", 10}, {"E2E4E7E5G1F3", 10}});
+    int first = 0;
+    for (int game = 0; game < 1000; ++game) {
+        SetGame(E4E5);
+        book::NextBookMove();
+        first += book::CurrentLineNumber == 1 ? 1 : 0;
+        rules::NewGame();
+    }
+    EXPECT_NEAR(600, first, 50);
+}
+
 }  // namespace

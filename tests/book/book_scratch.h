@@ -10,6 +10,7 @@
 #include "book/book.h"
 #include "book/book_file.h"
 #include "book/book_text.h"
+#include "platform/headless/headless.h"
 #include "platform/random.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
@@ -24,6 +25,7 @@ class BookScratch : public ::testing::Test {
         std::filesystem::create_directories(dir_);
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
+        platform::HeadlessReset();
         rules::SetSettingDefaults();
         rules::SoundOn = false;
         rules::NewGame();

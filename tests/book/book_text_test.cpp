@@ -63,4 +63,15 @@ TEST(BookText, LevelLinesEmptyLinesAndErrorBlocksAreSkipped) {
     EXPECT_TRUE(records.empty());
 }
 
+TEST(BookText, BadLinesAreRefusedWithTheirLineNumbers) {
+    std::istringstream text("\ne2e5 10\nrubbish\ne2e4e7e4 0\n");
+    std::vector<book::BookRecord> records;
+    std::vector<std::string> errors;
+    EXPECT_EQ(0, book::ReadVariationText(text, records, errors));
+    ASSERT_EQ(3u, errors.size());
+    EXPECT_EQ("line 2: illegal move e2e5 at half-move 1", errors[0]);
+    EXPECT_EQ("line 3: not a variation line: rubbish", errors[1]);
+    EXPECT_EQ("line 4: illegal move e7e4 at half-move 2", errors[2]);
+}
+
 }  // namespace

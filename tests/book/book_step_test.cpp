@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "book/book.h"
+#include "book_scratch.h"
+#include "engine/think.h"
+#include "platform/headless/headless.h"
+#include "rules/move_entry.h"
+#include "screen/panels.h"
+#include "shell/dispatch.h"
+#include "tests/screen/screen_test_support.h"
+
+namespace {
+
+class BookStep : public BookScratch {
+   protected:
+    static std::string InfoField(int c, int r, int n) {
+        return screen_test::FieldText(screen::InfoOrigin, c, r, n);
+    }
+
+    static void Play(const std::string& moves) {
+        for (std::size_t k = 0; k < moves.size(); k += 4) {
+            ASSERT_EQ(1, rules::PlayMoveText(moves.substr(k, 4)));
+            rules::RootSide = rules::SideToMove;
+        }
+    }
+
+    static int Bells() {
+        int bells = 0;
+        for (const auto& tone : platform::ToneLog) {
+            bells += tone.Hertz == 0 ? 1 : 0;
+        }
+        return bells;
+    }
+};
+
+TEST_F(BookStep, ABookMoveIsPlayedAndTheLineShownAsItGoesOn) {
+    WriteBook({{"E2E4E7E5G1F3B8C6", 20}});
+    rules::InfoOn = true;
+    EXPECT_EQ(1, book::PlayBookMove());
+    EXPECT_EQ("E2E4", rules::GameMoveText);
+    EXPECT_EQ(
+        "Er\x94"
+        "ffnungsbuch",
+        InfoField(8, 5, 14));
+    EXPECT_EQ("e7e5 g1f3 b8c6", InfoField(5, 7, 14));
+    EXPECT_EQ(" 0.20", InfoField(51, 5, 5));
+}
+
+TEST_F(BookStep, TheLastMoveOfALineIsPlayedThenTheComputerSearches) {
+    WriteBook({{"E2E4E7E5G1F3B8C6", 20}});
+    rules::InfoOn = true;
+    Play("E2E4E7E5G1F3");
+    EXPECT_EQ(1, book::PlayBookMove());
+    EXPECT_EQ("E2E4E7E5G1F3B8C6", rules::GameMoveText);
+    EXPECT_EQ(std::string(14, ' '), InfoField(8, 5, 14));  // no "Eröffnungsbuch" after it
+    EXPECT_EQ(std::string(20, ' '), InfoField(5, 7, 20));
+
+    rules::RootSide = rules::SideToMove;
+    EXPECT_EQ(0, book::PlayBookMove());  // the game is the whole line
+    EXPECT_TRUE(book::OutOfBook);
+    EXPECT_FALSE(book::BookOpen);
+    EXPECT_EQ(0, book::PlayBookMove());
+}
+
+TEST_F(BookStep, ARefusedBookMoveIsReportedAndClosesTheBook) {
+    WriteBook({{"E2E4E7E4", -10}});
+    Play("E2E4");
+    EXPECT_EQ(0, book::PlayBookMove());
+    EXPECT_EQ("Buchfehler [E7E4] V:1 Z:2", InfoField(12, 1, 25));
+    EXPECT_EQ("E2E4", rules::GameMoveText);
+    EXPECT_TRUE(book::OutOfBook);
+    EXPECT_FALSE(book::BookOpen);
+}
+
+TEST_F(BookStep, SwitchedOffOrOutOfBookTheBookIsNotAsked) {
+    WriteBook({{"E2E4E7E5", 20}});
+    rules::BookEnabled = false;
+    EXPECT_EQ(0, book::PlayBookMove());
+    EXPECT_FALSE(book::BookOpen);
+    rules::BookEnabled = true;
+    book::OutOfBook = true;
+    EXPECT_EQ(0, book::PlayBookMove());
+    EXPECT_FALSE(book::BookOpen);
+    rules::NewGame();  // a new game is in book again
+    EXPECT_EQ(1, book::PlayBookMove());
+}
+
+TEST_F(BookStep, ChooseBookTakesOnlyTheThreeLettersInEitherCase) {
+    struct Case {
+        const char* keys;
+        const char* file;
+        int bells;
+    };
+    const Case cases[] = {
+        {"b", "blitz.fbk", 0},    {"S", "standard.fbk", 0}, {"x1t", "tunier.fbk", 2},
+        {"\0Sb", "blitz.fbk", 1},  // an extended key (Del: scan code 83, an "S") only beeps
+        {"x", "none", 1},          // the input ends before a letter: the book stays
+    };
+    rules::SoundOn = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        platform::ToneLog.clear();
+        rules::BookFileName = "none";
+        const std::string keys =
+            c.keys[0] == 0 ? std::string("\0S", 2) + (c.keys + 2) : std::string(c.keys);
+        platform::QueueKeys(keys);
+        book::ChooseBook();
+        EXPECT_EQ(c.file, rules::BookFileName);
+        EXPECT_EQ(c.bells, Bells());
+        EXPECT_EQ(std::string(15, ' '), screen_test::FieldText(screen::CommandOrigin, 3, 1, 15));
+    }
+}
+
+TEST_F(BookStep, ChoosingABookWhileOneIsOpenOnlyBeeps) {
+    WriteBook({{"E2E4E7E5", 20}});
+    rules::SoundOn = true;
+    ASSERT_EQ(1, book::PlayBookMove());
+    ASSERT_TRUE(book::BookOpen);
+    platform::QueueKeys("b");
+    shell::Dispatch("WB");
+    EXPECT_EQ(1, Bells());
+    EXPECT_EQ("test.fbk", rules::BookFileName);
+    rules::NewGame();
+    shell::Dispatch("wb");
+    EXPECT_EQ("blitz.fbk", rules::BookFileName);
+}
+
+TEST_F(BookStep, BadBookFilesLeaveTheComputerSearching) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // the whole file; "-" for no file
+    };
+    std::string junk;
+    for (int k = 0; k < 258 * 3 + 100; ++k) {
+        junk += static_cast<char>((k * 131 + 7) % 256);
+    }
+    std::string longLine(258, 'E');
+    longLine[0] = static_cast<char>(255);
+    longLine[256] = 1;
+    longLine[257] = 0;
+    const Case cases[] = {
+        {"missing", "-"},         {"empty", ""}, {"random bytes", junk}, {"short", "abc"},
+        {"length 255", longLine},
+    };
+    rules::LevelMode = rules::LevelFixedDepth;
+    rules::SearchDepth = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules::NewGame();
+        std::filesystem::remove("test.fbk");
+        if (c.bytes != "-") {
+            std::ofstream("test.fbk", std::ios::binary) << c.bytes;
+        }
+        engine::Think();
+        EXPECT_EQ(1, rules::HistoryIndex);  // the search played a move
+        EXPECT_TRUE(book::OutOfBook);
+        EXPECT_FALSE(book::BookOpen);
+    }
+}
+
+}  // namespace
