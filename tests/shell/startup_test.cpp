@@ -1,6 +1,11 @@
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "book/book.h"
 #include "platform/headless/headless.h"
@@ -57,6 +62,30 @@ TEST_F(Startup, AScriptThatEndsEndsTheProgramWithZero) {
 
 TEST_F(Startup, AnEmptyScriptEndsAtTheTitleWithZero) {
     EXPECT_EQ(0, shell::ProgramMain());
+}
+
+// The program itself, copied where no piece pictures are to be found: it names the file and
+// ends with a failure, not with 0.
+TEST(StartupBinary, MissingPiecePicturesEndWithAnError) {
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "rochadix-no-pieces";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file("rochadix", dir / "rochadix");
+    std::string command = "cd '" + dir.string() +
+                          "' && echo 'key space' > input.txt && env -u ROCHADIX_DATA "
+                          "ROCHADIX_VIDEO=headless ROCHADIX_INPUT=input.txt ./rochadix 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(nullptr, pipe);
+    std::string output;
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, n);
+    }
+    int status = pclose(pipe);
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(std::string::npos, output.find("figuren.vga")) << output;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(1, WEXITSTATUS(status));
 }
 
 }  // namespace
