@@ -169,7 +169,8 @@ void HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_TEXTINPUT:
-            if (!(SDL_GetModState() & KMOD_ALT)) {
+            // AltGr, right Alt on some systems, types @, braces and the backslash on German keyboards.
+            if (!(SDL_GetModState() & KMOD_LALT)) {
                 SdlTextInput(event.text.text);
             }
             break;
