@@ -169,7 +169,7 @@ void HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_TEXTINPUT:
-            // AltGr, right Alt on some systems, types @, braces and the backslash on German keyboards.
+            // AltGr, on some systems right Alt, types @ and braces on German keyboards.
             if (!(SDL_GetModState() & KMOD_LALT)) {
                 SdlTextInput(event.text.text);
             }
