@@ -22,13 +22,20 @@ using rules::Board;
 struct SquareParts {
     std::int8_t File[120];  // s mod 10
     std::int8_t Row[120];   // s div 10
+    // 15 for a pawn of that colour (0 white, 1 black) off files c, d, e on its fourth rank or
+    // beyond: what it costs in the opening before its side has developed.
+    std::int8_t EarlyFlankPawn[2][120];
 };
 
 constexpr SquareParts MakeSquareParts() {
     SquareParts parts{};
     for (int s = 0; s < 120; ++s) {
-        parts.File[s] = static_cast<std::int8_t>(s % 10);
+        const int t = s % 10;
+        parts.File[s] = static_cast<std::int8_t>(t);
         parts.Row[s] = static_cast<std::int8_t>(s / 10);
+        const bool flank = t < 3 || t > 5;
+        parts.EarlyFlankPawn[0][s] = static_cast<std::int8_t>(flank && s / 10 > 4 ? 15 : 0);
+        parts.EarlyFlankPawn[1][s] = static_cast<std::int8_t>(flank && 11 - s / 10 > 4 ? 15 : 0);
     }
     return parts;
 }
@@ -70,8 +77,9 @@ int PawnScore(int s, int m, int t, int d, int p) {
     int v;
     if (p > 2700) {
         v = PawnTable[K::TableSquare(s)];
-        // Branch-free: the outcome is close to random from one pawn to the next.
-        v -= 15 * ((d < 4) & ((t < 3) | (t > 5)) & (m > 4));
+        if (d < 4) {
+            v -= Parts.EarlyFlankPawn[C][s];
+        }
     } else {
         v = 4 * m;
     }
@@ -167,38 +175,34 @@ constexpr int Kind(rules::PieceCode p) {
 // Lists the pieces and fills the scratch tables. PawnAttacks is all 0 between evaluations
 // (ClearPawnAttacks), so only the entries of this position are written.
 void ScanBoard(PieceLists& lists) {
-    std::int16_t occupied[64];
-    int n = 0;
+    std::memset(lists.Count, 0, sizeof lists.Count);
     for (int row = 20; row <= 90; row += 10) {
         for (int s = row + 1; s <= row + 8; ++s) {
-            occupied[n] = static_cast<std::int16_t>(s);
-            n += Board[s] != 0;
+            const int p = Board[s];
+            if (p != 0) {
+                const int k = Kind(static_cast<rules::PieceCode>(p));
+                lists.Square[k][lists.Count[k]++] = static_cast<std::int16_t>(s);
+            }
         }
-    }
-    std::memset(lists.Count, 0, sizeof lists.Count);
-    for (int i = 0; i < n; ++i) {
-        const int s = occupied[i];
-        const int k = Kind(Board[s]);
-        lists.Square[k][lists.Count[k]++] = static_cast<std::int16_t>(s);
     }
     std::memset(FileCounts, 0, sizeof FileCounts);
-    const int kinds[4] = {Kind(rules::Pawn), Kind(-rules::Pawn), Kind(rules::Rook),
-                          Kind(-rules::Rook)};
-    for (int c = 0; c < 4; ++c) {
-        const int k = kinds[c];
-        for (int i = 0; i < lists.Count[k]; ++i) {
-            ++FileCounts[FileOf(lists.Square[k][i])][c];
-        }
-    }
     for (int i = 0; i < lists.Count[Kind(rules::Pawn)]; ++i) {
         const int s = lists.Square[Kind(rules::Pawn)][i];
+        ++FileCounts[FileOf(s)][WhitePawns];
         ++PawnAttacks[s + 9][0];
         ++PawnAttacks[s + 11][0];
     }
     for (int i = 0; i < lists.Count[Kind(-rules::Pawn)]; ++i) {
         const int s = lists.Square[Kind(-rules::Pawn)][i];
+        ++FileCounts[FileOf(s)][BlackPawns];
         ++PawnAttacks[s - 9][1];
         ++PawnAttacks[s - 11][1];
+    }
+    for (int i = 0; i < lists.Count[Kind(rules::Rook)]; ++i) {
+        ++FileCounts[FileOf(lists.Square[Kind(rules::Rook)][i])][WhiteRooks];
+    }
+    for (int i = 0; i < lists.Count[Kind(-rules::Rook)]; ++i) {
+        ++FileCounts[FileOf(lists.Square[Kind(-rules::Rook)][i])][BlackRooks];
     }
     using rules::TouchCount;
     WhiteDevelopment = static_cast<std::int16_t>(rules::HasCastledOf(rules::White) +

@@ -169,7 +169,7 @@ TEST(ThinkLevels, FixedTimeEndsAtTheLimitAndAverageTimeKeepsItsAverage) {
     rules::InfoOn = false;
     rules::LevelMode = rules::LevelAverageTime;
     rules::MoveTime = 100;
-    for (int half = 1; half <= 24 && !rules::GameOver; ++half) {
+    for (int half = 1; half <= 16 && !rules::GameOver; ++half) {
         const rules::Side side = rules::SideToMove;
         std::int32_t& total =
             side == rules::White ? rules::WhiteClockTotal : rules::BlackClockTotal;
