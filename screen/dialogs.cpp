@@ -32,7 +32,6 @@ bool WaitForKey() {
         if (platform::QuitRequested() || platform::InputExhausted()) {
             return false;
         }
-        platform::PumpEvents();
     }
     return true;
 }

@@ -207,7 +207,6 @@ void HandleMouse() {
             if (InputEnded()) {
                 return;
             }
-            platform::PumpEvents();
         }
         ClassifyClick(press, release);
     } else if (devices::RightButtonDown() && !CommandText.empty()) {
@@ -241,7 +240,6 @@ void MainLoop() {
         if (InputEnded()) {
             return;
         }
-        platform::PumpEvents();
     }
 }
 
