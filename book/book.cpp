@@ -205,6 +205,9 @@ void ChooseBook() {
     screen::TextField(440, 370, 3, 1, BookPromptText, screen::StylePlain, 21);
     while (KeyArrives()) {
         std::uint8_t key = platform::ReadKey();
+        if (key == 0 && (platform::QuitRequested() || platform::InputExhausted())) {
+            break;  // the window closed or the script ended: the book stays as it was
+        }
         if (key == 0) {
             platform::ReadKey();  // an extended key's scan code is no letter
         }

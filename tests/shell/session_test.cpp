@@ -318,6 +318,16 @@ TEST_F(UserOnly, LevelCommandsAndTheirDialogs) {
     }
 }
 
+TEST_F(UserOnly, InputEndingInsideADialogLeavesItsSettingAlone) {
+    for (const char* keys : {"st\r1", "fz\r", "wb\r"}) {
+        Play(keys);
+        EXPECT_EQ(rules::LevelFixedTime, rules::LevelMode) << keys;
+        EXPECT_EQ(1500, rules::MoveTime) << keys;
+        EXPECT_EQ("tunier.fbk", rules::BookFileName) << keys;
+        EXPECT_EQ("", CommandField()) << keys;
+    }
+}
+
 TEST_F(UserOnly, CloseBoxAndEnEndTheLoopAtOnce) {
     for (const char* rest : {"", "en\r"}) {
         if (*rest == '\0') {
