@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, B = rules::Bishop, N = rules::Knight,
-                           P = rules::Pawn;
+constexpr rules::PieceCode K = rules::King, R = rules::Rook, B = rules::Bishop, P = rules::Pawn;
 
 TEST(Notation, SquareNames) {
     rules::NewGame();
