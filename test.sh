@@ -25,3 +25,11 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
 cmake --build build-sanitize -j$jobs
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j$jobs
+
+if command -v clang++ >/dev/null 2>&1; then
+    echo "== fuzz target: move entry and the UCI line parser (clang, libFuzzer)"
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DROCHADIX_SANITIZE=ON -DROCHADIX_E2E=OFF >/dev/null
+    cmake --build build-fuzz -j$jobs --target rochadix_fuzz_rules
+    ctest --test-dir build-fuzz -R rules_fuzz --output-on-failure
+fi
