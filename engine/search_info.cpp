@@ -1,11 +1,13 @@
 #include "engine/search_info.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/clocks.h"
 #include "engine/search.h"
 #include "engine/think.h"
 #include "rules/game_state.h"
+#include "rules/move_entry.h"
 #include "rules/notation.h"
 #include "screen/panels.h"
 
@@ -156,6 +158,14 @@ void ShowThinkTime(int column) {
 void ClearThinkTimes() {
     for (int column : {45, 54, 63}) {
         screen::ShowTime(InfoX, InfoY, column, 8, 0, StylePlain, 8);
+    }
+}
+
+void ShowOpeningLine() {
+    const int shown = std::min<int>(rules::HistoryIndex, rules::GameMoveText.size() / 4);
+    for (int j = 1; j <= shown; ++j) {
+        const std::string move = rules::GameMoveText.substr(4 * (j - 1), 4);
+        Field(5 * j + 7, 1, rules::LowerCaseText(move), 5);
     }
 }
 

@@ -30,11 +30,12 @@ void ShowEvaluation(std::int16_t s);
 void ShowSearchWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi);
 // The depth, the window and the root-move counter with n moves.
 void ShowIterationStart(int j, int n, std::int16_t alpha, std::int16_t beta);
-void ShowRootMoveNumber(int i);         // before root move i: its number and the move
+void ShowRootMoveNumber(int i);  // before root move i: its number and the move
 void ShowCurrentBestLine();
 void ClearBestLine();
 void ShowThinkTime(int column);  // time since ThinkStart at column 45, 54 or 63
 void ClearThinkTimes();
+void ShowOpeningLine();  // the game's first six half-moves in the opening line
 void ShowEvaluationText(const std::string& text);  // "Matt" or "Patt"
 void ShowResultLine(const std::string& text);      // "Schachmatt" or "Patt" under the move list
 void ShowRunningClock(std::int32_t now);           // the thinking side's clock, still running

@@ -234,14 +234,6 @@ bool LegalMoveInFront(const RootState& r) {
     return false;
 }
 
-void ShowOpeningLine() {
-    const int shown = std::min<int>(rules::HistoryIndex, rules::GameMoveText.size() / 4);
-    for (int j = 1; j <= shown; ++j) {
-        const std::string move = rules::GameMoveText.substr(4 * (j - 1), 4);
-        screen::TextField(0, 393, 5 * j + 7, 1, rules::LowerCaseText(move), screen::StylePlain, 5);
-    }
-}
-
 void PlayBestMove() {
     rules::MakeMove(0);
     if (rules::GameMoveText.size() <= 250) {

@@ -6,8 +6,10 @@
 
 #include "engine/evaluate.h"
 #include "engine/search.h"
+#include "engine/search_info.h"
 #include "engine/think_observer.h"
 #include "platform/headless/headless.h"
+#include "rules/notation.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -31,6 +33,12 @@ std::vector<RootCall> Trace;
 void RecordRootCall(int i, std::int16_t alpha, std::int16_t beta) {
     Trace.push_back(
         {engine::DepthLimit - 3, i, rules::MoveStack[i], alpha, beta, engine::LastScore});
+}
+
+// Text read back from the screen at pixel (x, y), trailing blanks dropped.
+std::string FieldText(int x, int y, int count) {
+    std::string text = platform::ReadText(x, y, count);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 // A fixed-depth think with every root search recorded.
@@ -132,11 +140,16 @@ TEST(Think, NoLegalMoveEndsTheGame) {
         {{{"f7", K}, {"g6", Q}, {"h8", -K}}},
     };
     for (const auto& c : cases) {
+        platform::UseHeadless();
+        platform::HeadlessReset();
         SetUpPieces(c.Pieces, rules::Black);
         TracedThink(3);
         EXPECT_TRUE(rules::GameOver);
         EXPECT_EQ(0, rules::HistoryIndex);
         EXPECT_EQ(rules::Black, rules::SideToMove);
+        const bool mated = &c == &cases[0];
+        EXPECT_EQ(mated ? "Matt" : "Patt", FieldText(406, 436, 4));
+        EXPECT_EQ(mated ? "Schachmatt" : "Patt", FieldText(450, 335, 10));
     }
 }
 
@@ -179,4 +192,22 @@ TEST(ThinkLevels, FixedTimeEndsAtTheLimitAndAverageTimeKeepsItsAverage) {
         EXPECT_LE(total - before, 3 * rules::MoveTime) << half;
         EXPECT_LE(std::abs(total - played * rules::MoveTime), 2 * rules::MoveTime) << half;
     }
+}
+
+TEST(ThinkDisplay, TheInformationPanelShowsTheThink) {
+    platform::UseHeadless();
+    platform::HeadlessReset();
+    engine_test::FreshGame();
+    rules::LevelMode = rules::LevelFixedDepth;
+    rules::SearchDepth = 3;
+    rules::BookEnabled = false;
+    engine::Think();
+    EXPECT_EQ(" 3", FieldText(254, 436, 2));
+    EXPECT_EQ("(20|20)", FieldText(134, 436, 7));
+    EXPECT_EQ(engine::ScoreText(engine::LastScore), FieldText(406, 436, 13));
+    EXPECT_EQ(std::to_string(engine::NodeCount), FieldText(70, 466, 11));
+    // The line shown begins with the move played (the table's row 0 may be cleared by now).
+    EXPECT_EQ(rules::SquareName(rules::GameRecord[1].From, true) +
+                  rules::SquareName(rules::GameRecord[1].To, true),
+              FieldText(38, 456, 4));
 }
