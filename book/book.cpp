@@ -23,8 +23,10 @@ std::FILE* BookFile;
 
 namespace {
 
-constexpr int InfoX = 0;  // the information panel's origin
-constexpr int InfoY = 393;
+constexpr int InfoX = screen::InfoOrigin.X0;
+constexpr int InfoY = screen::InfoOrigin.Y0;
+constexpr int CommandX = screen::CommandOrigin.X0;
+constexpr int CommandY = screen::CommandOrigin.Y0;
 constexpr char OpeningBookText[] =
     "Er\x94"
     "ffnungsbuch";  // "Eröffnungsbuch"
@@ -202,7 +204,7 @@ std::string NextBookMove() {
 }
 
 void ChooseBook() {
-    screen::TextField(440, 370, 3, 1, BookPromptText, screen::StylePlain, 21);
+    screen::TextField(CommandX, CommandY, 3, 1, BookPromptText, screen::StylePlain, 21);
     while (KeyArrives()) {
         std::uint8_t key = platform::ReadKey();
         if (key == 0 && (platform::QuitRequested() || platform::InputExhausted())) {
@@ -222,7 +224,7 @@ void ChooseBook() {
         }
         devices::Beep(devices::BeepError);
     }
-    screen::TextField(440, 370, 3, 1, "", screen::StylePlain, 21);
+    screen::TextField(CommandX, CommandY, 3, 1, "", screen::StylePlain, 21);
 }
 
 int PlayBookMove() {

@@ -74,4 +74,28 @@ TEST(BookText, BadLinesAreRefusedWithTheirLineNumbers) {
     EXPECT_EQ("line 4: illegal move e7e4 at half-move 2", errors[2]);
 }
 
+TEST(BookText, DuplicatesAreMergedAndTheRecordsSorted) {
+    std::istringstream text(
+        "e2e4e7e5 10\r\nd2d4d7d5 9999\r\ne2e4e7e5 9999\r\ne2e4 5\r\n"
+        "d2d4d7d5 -3\r\n");
+    std::vector<book::BookRecord> records;
+    std::vector<std::string> errors;
+    ASSERT_EQ(1, book::ReadVariationText(text, records, errors));
+    ASSERT_EQ(3u, records.size());
+    EXPECT_EQ("D2D4D7D5", records[0].LineText);
+    EXPECT_EQ(-3, records[0].LineValue);  // the evaluated value wins
+    EXPECT_EQ("E2E4", records[1].LineText);
+    EXPECT_EQ("E2E4E7E5", records[2].LineText);
+    EXPECT_EQ(10, records[2].LineValue);
+}
+
+TEST(BookText, AMoveWrittenBackwardsIsRefused) {
+    std::istringstream text("e4e2 0\n");
+    std::vector<book::BookRecord> records;
+    std::vector<std::string> errors;
+    EXPECT_EQ(0, book::ReadVariationText(text, records, errors));
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ("line 1: illegal move e4e2 at half-move 1", errors[0]);
+}
+
 }  // namespace
