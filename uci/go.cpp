@@ -160,7 +160,11 @@ void ReplyBestMove(bool played) {
     if (Go.Pv.empty() || Go.Pv[0] != best) {
         Go.Pv = {best};
     }
-    ReplyInfo(engine::LastScore);
+    if (engine::NodeCount == 0) {
+        Reply("info string book move");  // a searched think counts at least its root
+    } else {
+        ReplyInfo(engine::LastScore);
+    }
     Reply(Go.Pv.size() > 1 ? "bestmove " + best + " ponder " + Go.Pv[1] : "bestmove " + best);
 }
 
@@ -186,6 +190,7 @@ void RunThink(std::uint8_t mode, std::int16_t depth, std::int32_t moveTime) {
     Go.Thinking = true;
     engine::Observer = {OnNewBest, OnIterationDone, nullptr, OnPolled};
     const std::int16_t before = rules::HistoryIndex;
+    engine::NodeCount = 0;
     engine::Think();
     engine::Observer = {};
     Go.Thinking = false;

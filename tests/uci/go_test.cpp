@@ -8,6 +8,7 @@
 #include "engine/think.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
+#include "rules/settings.h"
 #include "tests/uci/uci_fixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ class GoTest : public UciTest {
    protected:
     void SetUp() override {
         UciTest::SetUp();
+        rules::SetSettingDefaults();
         platform::UseHeadless();
         platform::HeadlessReset();
         LinesDuringSearch.clear();
@@ -107,6 +109,14 @@ TEST_F(GoTest, TimedSearchesEndByTheClock) {
         BestMove(lines, "position startpos");
         EXPECT_GT(engine::NodeCount, 20000) << go;
     }
+}
+
+TEST_F(GoTest, BookMoveFromTheOwnBook) {
+    Send("setoption name OwnBook value true");
+    const std::vector<std::string> lines = Send("go depth 5");
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("info string book move", lines[0]);
+    BestMove(lines, "position startpos");
 }
 
 TEST_F(GoTest, RefusedLines) {
