@@ -8,7 +8,9 @@
 
 namespace rules {
 
-std::int16_t PlayMoveText(const std::string& text);  // 1 played, 0 refused; text in capitals
+// A move as two square names in capitals (E2E4, E7E8S) played as a game move: 1 played, 0 refused
+// (no such move, the own king left attacked, or the GameRecord full).
+std::int16_t PlayMoveText(const std::string& text);
 Square ParseSquare(const std::string& text);         // "A1".."H8" to 21..98, else 0
 std::string LowerCaseText(const std::string& text);  // A..Z to a..z, all else unchanged
 
