@@ -6,16 +6,16 @@
 namespace devices {
 
 struct CursorShape {
-    std::uint16_t ScreenMask[16];   // rows top to bottom, bit 15 = leftmost pixel
+    std::uint16_t ScreenMask[16];  // rows top to bottom, bit 15 = leftmost pixel
     std::uint16_t PointerMask[16];
     std::uint16_t HotX, HotY;
 };
 
-extern bool MousePresent;
+extern bool MousePresent;       // the driver answered the reset: mouse input is read
 extern std::int16_t MouseMaxX;  // largest x and y passed to the driver
 extern std::int16_t MouseMaxY;
-extern const CursorShape HandCursor;
-extern const CursorShape HourglassCursor;
+extern const CursorShape HandCursor;       // the pointer between the computer's moves
+extern const CursorShape HourglassCursor;  // the pointer while the computer thinks
 
 void MouseInit();       // reset the driver, set MousePresent, install the exit hook
 void MouseFitScreen();  // ranges to the screen, pointer shown

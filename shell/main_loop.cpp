@@ -164,20 +164,43 @@ void ReplayRepeated(int limit) {
     }
 }
 
+void TakeBackAll() {
+    TakeBackRepeated(1 << 30);
+}
+
+void TakeBackTen() {
+    TakeBackRepeated(10);
+}
+
+void ReplayTen() {
+    ReplayRepeated(10);
+}
+
+void ReplayAll() {
+    ReplayRepeated(1 << 30);
+}
+
+struct ReplayButton {
+    int X1, X2;
+    void (*Action)();
+};
+
+// Tested in this order: at x 602..603 ">>" wins over ">I".
+const ReplayButton ReplayButtons[] = {
+    {444, 475, TakeBackAll},            // "I<"
+    {476, 507, TakeBackTen},            // "<<"
+    {512, 537, record::TakeBack},       // "<"
+    {544, 571, record::ReplayForward},  // ">"
+    {572, 603, ReplayTen},              // ">>"
+    {602, 635, ReplayAll},              // ">I"
+};
+
 void ReplayClick(Point press, Point release) {
-    constexpr int Unlimited = 1 << 30;
-    if (BothIn(press, release, 444, 346, 475, 358)) {
-        TakeBackRepeated(Unlimited);
-    } else if (BothIn(press, release, 476, 346, 507, 358)) {
-        TakeBackRepeated(10);
-    } else if (BothIn(press, release, 512, 346, 537, 358)) {
-        record::TakeBack();
-    } else if (BothIn(press, release, 544, 346, 571, 358)) {
-        record::ReplayForward();
-    } else if (BothIn(press, release, 572, 346, 603, 358)) {
-        ReplayRepeated(10);
-    } else if (BothIn(press, release, 602, 346, 635, 358)) {
-        ReplayRepeated(Unlimited);
+    for (const ReplayButton& button : ReplayButtons) {
+        if (BothIn(press, release, button.X1, 346, button.X2, 358)) {
+            button.Action();
+            return;
+        }
     }
 }
 
