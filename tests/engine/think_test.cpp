@@ -9,6 +9,7 @@
 #include "engine/search_info.h"
 #include "engine/think_observer.h"
 #include "platform/headless/headless.h"
+#include "rules/make_move.h"
 #include "rules/notation.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -210,4 +211,25 @@ TEST(ThinkDisplay, TheInformationPanelShowsTheThink) {
     EXPECT_EQ(rules::SquareName(rules::GameRecord[1].From, true) +
                   rules::SquareName(rules::GameRecord[1].To, true),
               FieldText(38, 456, 4));
+}
+
+// The space bar during the first iteration, while the only move searched so far (the first of
+// the list) was illegal: a legal move is played, not the untested first entry.
+void PressSpaceAtSecondRootMove(int i, std::int16_t, std::int16_t) {
+    if (i == 1) {
+        engine::AbortFlag = 1;
+    }
+}
+
+TEST(Think, AnInterruptedFirstIterationPlaysOnlyALegalMove) {
+    SetUpPieces({{"e1", K}, {"b1", rules::Knight}, {"e8", -R}, {"a8", -K}}, rules::White);
+    rules::LevelMode = rules::LevelAnalysis;
+    rules::SearchDepth = 30;
+    rules::BookEnabled = false;
+    engine::Observer.RootSearchStarted = PressSpaceAtSecondRootMove;
+    engine::Think();
+    engine::Observer.RootSearchStarted = nullptr;
+    ASSERT_EQ(1, rules::HistoryIndex);
+    EXPECT_EQ(Sq("e1"), rules::GameRecord[1].From);
+    EXPECT_EQ(0, rules::IsAttacked(rules::WhiteKingSquare, rules::Black));
 }
