@@ -20,6 +20,27 @@ namespace {
 
 using rules::Ply;
 
+// At most one extension per node: a check, or else a recapture on the square where the move
+// before arrived when the static value lies near the window.
+int ExtendedDepth(int depth, int c, int v, int alpha, int beta) {
+    if (c == 1 && Ply + depth < DepthLimit + 1) {
+        return depth + 1;
+    }
+    if (Ply >= 2 && Ply + depth < DepthLimit &&
+        rules::ArrivalSquare[Ply - 1] == rules::ArrivalSquare[Ply] && alpha - 150 <= v &&
+        v <= beta + 150) {
+        return depth + 1;
+    }
+    return depth;
+}
+
+// Every cut-off shifts the killers, even when the move is killer 1 already.
+void RememberKiller(int l) {
+    MovePair* killers = Killers[Ply];
+    killers[1] = killers[0];
+    killers[0] = {rules::MoveStack[l].From, rules::MoveStack[l].To};
+}
+
 std::int16_t SearchNode(int alpha, int beta, int depth) {
     if (AbortFlag) {
         return 0;
@@ -36,13 +57,7 @@ std::int16_t SearchNode(int alpha, int beta, int depth) {
         return 0;
     }
     const int c = InCheck;
-    if (c == 1 && Ply + depth < DepthLimit + 1) {
-        ++depth;
-    } else if (Ply >= 2 && Ply + depth < DepthLimit &&
-               rules::ArrivalSquare[Ply - 1] == rules::ArrivalSquare[Ply] && alpha - 150 <= v &&
-               v <= beta + 150) {
-        ++depth;
-    }
+    depth = ExtendedDepth(depth, c, v, alpha, beta);
     if (depth < -5 || v == MateValue - Ply || Ply >= 30) {
         return static_cast<std::int16_t>(v);
     }
@@ -76,9 +91,7 @@ std::int16_t SearchNode(int alpha, int beta, int depth) {
         }
     }
     if (cutOff) {
-        MovePair* killers = Killers[Ply];
-        killers[1] = killers[0];
-        killers[0] = {rules::MoveStack[l].From, rules::MoveStack[l].To};
+        RememberKiller(l);
     }
     if (best == -(MateValue - (Ply + 1)) && c == 0) {
         return 0;
