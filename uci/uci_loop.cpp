@@ -1,5 +1,6 @@
 #include "uci/uci_loop.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -127,7 +128,10 @@ void RegisterGoMode(const std::string& word, CommandHandler handler) {
 }
 
 void RegisterOptionLine(const std::string& line) {
-    OptionLines().push_back(line);
+    std::vector<std::string>& lines = OptionLines();
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+        lines.push_back(line);
+    }
 }
 
 void RegisterCommands() {

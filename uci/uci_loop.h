@@ -16,7 +16,7 @@ extern bool QuitSeen;              // "quit" was read; the loop ends
 void RegisterCommand(const std::string& word, CommandHandler handler);
 // "go <word> ...": the handler gets the whole line; the word "" stands for a bare "go".
 void RegisterGoMode(const std::string& word, CommandHandler handler);
-void RegisterOptionLine(const std::string& line);  // printed between the ids and "uciok"
+void RegisterOptionLine(const std::string& line);  // between the ids and "uciok"; once each
 void RegisterCommands();  // every command of the front-end; called once at start
 
 void Reply(const std::string& line);       // one line, flushed
