@@ -10,6 +10,7 @@
 #include "book_scratch.h"
 #include "platform/headless/headless.h"
 #include "rules/move_entry.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST_F(BookBuilding, EvaluatedRecordsAreSkippedAndTheLevelIsNamed) {
     rules::SearchDepth = 4;
     book::EvaluateBookFile();
     EXPECT_EQ("\r\nSuchtiefe: 4\r\n", ReadFile("gesamt.txt"));
+    EXPECT_EQ("Variante: 2/2", screen_test::FieldText(screen::CommandOrigin, 3, 1, 13));
     const auto records = ReadBook("gesamt.fbk");
     ASSERT_EQ(2u, records.size());
     EXPECT_EQ(10, records[0].LineValue);

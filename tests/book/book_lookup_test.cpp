@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "book/book.h"
 #include "book_scratch.h"
@@ -117,16 +118,27 @@ TEST_F(BookLookup, AReadFailureOfTheOpenBookGivesNoMove) {
     EXPECT_FALSE(book::BookOpen);
 }
 
-TEST_F(BookLookup, RandomBytesNeverStopTheLookup) {
-    std::ofstream junk("test.fbk", std::ios::binary);
-    for (int k = 0; k < 258 * 20 + 77; ++k) {
-        junk.put(static_cast<char>((k * 7919 + 13) % 256));
-    }
-    junk.close();
-    for (const std::string& game : {std::string(), E4, E4E5}) {
-        SetGame(game);
-        const std::string move = book::NextBookMove();
-        EXPECT_LE(move.size(), 4u);
+TEST_F(BookLookup, RandomBytesNeverStopTheLookupOrTheBookStep) {
+    std::mt19937 bytes(4711);
+    for (int file = 0; file < 40; ++file) {
+        SCOPED_TRACE(file);
+        std::ofstream junk("test.fbk", std::ios::binary | std::ios::trunc);
+        const int size = static_cast<int>(bytes() % 3000);
+        for (int k = 0; k < size; ++k) {
+            // Mostly square letters and digits, so that some records begin like a game.
+            const char squares[] = "ABCDEFGH12345678";
+            junk.put(bytes() % 4 == 0 ? static_cast<char>(bytes()) : squares[bytes() % 16]);
+        }
+        junk.close();
+        for (const std::string& game : {std::string(), E4, E4E5}) {
+            SetGame(game);
+            EXPECT_LE(book::NextBookMove().size(), 4u);
+            rules::NewGame();
+        }
+        while (book::PlayBookMove() == 1) {
+            rules::RootSide = rules::SideToMove;
+        }
+        EXPECT_FALSE(book::BookOpen);
         rules::NewGame();
     }
 }
