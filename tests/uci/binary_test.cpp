@@ -7,7 +7,18 @@
 
 namespace {
 
-// Runs rochadix-uci (built next to the tests) with the given input; its standard output.
+// rochadix-uci is built next to the test binary.
+std::string UciPath() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        return "./rochadix-uci";
+    }
+    const std::string path(self, static_cast<std::size_t>(n));
+    return path.substr(0, path.rfind('/') + 1) + "rochadix-uci";
+}
+
+// Runs rochadix-uci with the given input; its standard output.
 std::string RunUci(const std::string& input) {
     char path[] = "/tmp/rochadix_uci_input_XXXXXX";
     const int fd = mkstemp(path);
@@ -17,8 +28,10 @@ std::string RunUci(const std::string& input) {
     const bool written =
         write(fd, input.data(), input.size()) == static_cast<ssize_t>(input.size());
     close(fd);
-    std::FILE* pipe =
-        written ? popen((std::string("./rochadix-uci < ") + path).c_str(), "r") : nullptr;
+    std::string command = UciPath();
+    command += " < ";
+    command += path;
+    std::FILE* pipe = written ? popen(command.c_str(), "r") : nullptr;
     if (pipe == nullptr) {
         unlink(path);
         return {};
