@@ -6,6 +6,7 @@
 #include "book/book_file.h"
 #include "book/book_text.h"
 #include "book_scratch.h"
+#include "engine/think.h"
 #include "platform/backend.h"
 #include "rules/move_entry.h"
 
@@ -78,21 +79,21 @@ TEST_F(OurBooks, GamesFollowTheirLineToTheEndWithoutABookError) {
             SCOPED_TRACE(std::string(facts.name) + " game " + std::to_string(game));
             rules::NewGame();
             rules::BookFileName = facts.name;
+            rules::LevelMode = rules::LevelFixedDepth;
+            rules::SearchDepth = 1;
             platform::RandomSeed(game + 7);
             const std::string first = firstMoves[game % 5];
             if (!first.empty()) {
                 ASSERT_EQ(1, rules::PlayMoveText(first));
             }
-            int bookMoves = 0;
-            for (;;) {
-                rules::RootSide = rules::SideToMove;
-                if (book::PlayBookMove() == 0) {
-                    break;
-                }
-                ++bookMoves;
+            while (!book::OutOfBook && !rules::GameOver) {
+                engine::Think();
             }
+            // Every think but the last played the book's move; the last one searched.
+            const int bookMoves = rules::HistoryIndex - 1 - (first.empty() ? 0 : 1);
             EXPECT_GE(bookMoves, 6);
-            EXPECT_EQ(book::CurrentBookLine, rules::GameMoveText);
+            EXPECT_EQ(book::CurrentBookLine,
+                      rules::GameMoveText.substr(0, rules::GameMoveText.size() - 4));
         }
     }
 }
