@@ -234,7 +234,8 @@ bool LegalMoveInFront(const RootState& r) {
     return false;
 }
 
-void PlayBestMove() {
+// True when the move stands: a full game record takes it back again.
+bool PlayBestMove() {
     rules::MakeMove(0);
     if (rules::GameMoveText.size() <= 250) {
         rules::GameMoveText += rules::SquareName(MoveStack[0].From, false);
@@ -248,6 +249,7 @@ void PlayBestMove() {
         record::PrintMove(MoveStack[0]);
     }
     rules::RecordAndCheckDraw(0, 25, 0);
+    return rules::Ply == 1;
 }
 
 // The search part of a think; true when a move was played.
@@ -280,8 +282,7 @@ bool SearchAndPlay() {
     LastScore = static_cast<std::int16_t>(r.Best);
     ShowEvaluation(LastScore);
     if (r.Alpha > -31999 && LegalMoveInFront(r)) {
-        PlayBestMove();
-        return true;
+        return PlayBestMove();
     }
     ShowEvaluationText(rootInCheck ? "Matt" : "Patt");
     ShowResultLine(rootInCheck ? "Schachmatt" : "Patt");

@@ -170,6 +170,11 @@ void ReplyBestMove(bool played) {
 
 // One think with the level given, then the bestmove and the lines that came meanwhile.
 void RunThink(std::uint8_t mode, std::int16_t depth, std::int32_t moveTime) {
+    if (rules::GameTooLong) {
+        ReplyError("the game record is full: no further move");
+        Reply("bestmove 0000");
+        return;
+    }
     const std::uint8_t savedMode = rules::LevelMode;
     const std::int16_t savedDepth = rules::SearchDepth;
     const std::int32_t savedTime = rules::MoveTime;
