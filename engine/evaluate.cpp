@@ -60,6 +60,10 @@ struct Colour {
     static constexpr int Ahead = C == 0 ? 10 : -10;
     static constexpr int OwnRooks = C == 0 ? WhiteRooks : BlackRooks;
     static constexpr int OpposingRooks = C == 0 ? BlackRooks : WhiteRooks;
+    static constexpr int OpposingPawns = C == 0 ? BlackPawns : WhitePawns;
+    static constexpr rules::PieceCode OwnPawn = C == 0 ? rules::Pawn : -rules::Pawn;
+    static constexpr rules::Side Side = C == 0 ? rules::White : rules::Black;
+    static constexpr int KingStart = C == 0 ? 25 : 95;
     static bool IsOpposingPiece(rules::PieceCode p) {
         return C == 0 ? p < 0 : (p > 0 && p != rules::OffBoard);
     }
@@ -228,25 +232,27 @@ int Distance(int a, int b) {
     return std::abs(FileOf(a) - FileOf(b)) + std::abs(RowOf(a) - RowOf(b));
 }
 
-// The middle-game king of the side whose own pawn code is pawn; from that side's view.
-int KingSafety(int s, int pawn, int ahead, int opposingPawns, int opposingRooks, int start,
-               rules::Side side) {
+// The middle-game king on s, from its own side's view: castling lost, centre, shelter.
+template <int C>
+int KingSafety(int s) {
+    using K = Colour<C>;
     using rules::TouchCount;
+    constexpr int start = K::KingStart;
     int v = 0;
-    if (rules::HasCastledOf(side) == 0 &&
+    if (rules::HasCastledOf(K::Side) == 0 &&
         (TouchCount[start] > 0 || (TouchCount[start - 4] > 0 && TouchCount[start + 3] > 0))) {
         v -= 35;
     }
     v -= 4 * CentreTable[s];
     const int t = FileOf(s);
     for (int k = -1; k <= 1; ++k) {
-        if (Board[s + ahead + k] == pawn) {
+        if (Board[s + K::Ahead + k] == K::OwnPawn) {
             v += 15;
         }
-        if (Board[s + 2 * ahead + k] == pawn) {
+        if (Board[s + 2 * K::Ahead + k] == K::OwnPawn) {
             v += 6;
         }
-        if (FileCounts[t + k][opposingPawns] == 0 && FileCounts[t + k][opposingRooks] > 0) {
+        if (FileCounts[t + k][K::OpposingPawns] == 0 && FileCounts[t + k][K::OpposingRooks] > 0) {
             v -= 12;
         }
     }
@@ -347,8 +353,7 @@ int KingsScore(int p, rules::Side side) {
     const int wk = rules::WhiteKingSquare;
     const int bk = rules::BlackKingSquare;
     if (p >= 2700) {
-        return KingSafety(wk, rules::Pawn, 10, BlackPawns, BlackRooks, 25, rules::White) -
-               KingSafety(bk, -rules::Pawn, -10, WhitePawns, WhiteRooks, 95, rules::Black);
+        return KingSafety<0>(wk) - KingSafety<1>(bk);
     }
     int h = CentreTable[wk] - CentreTable[bk];
     const int gap = std::abs(wk - bk);
