@@ -104,7 +104,8 @@ void ShowContinuation(int wholeMoves) {
     }
 }
 
-// Waits for a key; false when the input has ended (the window closed, the script used up).
+// Waits for a key; false when the input has ended (the window closed, the script used up), and
+// the book then stays as it was.
 bool KeyArrives() {
     while (!platform::KeyPressed()) {
         if (platform::QuitRequested() || platform::InputExhausted()) {
@@ -207,9 +208,6 @@ void ChooseBook() {
     screen::TextField(CommandX, CommandY, 3, 1, BookPromptText, screen::StylePlain, 21);
     while (KeyArrives()) {
         std::uint8_t key = platform::ReadKey();
-        if (key == 0 && (platform::QuitRequested() || platform::InputExhausted())) {
-            break;  // the window closed or the script ended: the book stays as it was
-        }
         if (key == 0) {
             platform::ReadKey();  // an extended key's scan code is no letter
         }
