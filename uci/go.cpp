@@ -43,6 +43,7 @@ namespace {
 // What one "go" has seen and shown.
 struct GoState {
     bool Thinking = false;
+    int CurrentMove = -1;  // the root move last announced by currmove
     bool StopSeen = false;
     std::int16_t Depth = 0;
     std::vector<std::string> Pv;      // the line as last shown, in UCI names
@@ -129,6 +130,16 @@ void OnIterationDone(std::int16_t depth, std::int16_t score) {
     ReplyInfo(score);
 }
 
+// After a second of thinking, each root move as its search begins.
+void OnRootSearchStarted(int i, std::int16_t, std::int16_t) {
+    if (i == Go.CurrentMove || engine::ElapsedTime(engine::ThinkStart, engine::ClockNow()) < 100) {
+        return;
+    }
+    Go.CurrentMove = i;
+    Reply("info depth " + std::to_string(engine::DepthLimit - 3) + " currmove " +
+          UciMoveName(rules::MoveStack[i]) + " currmovenumber " + std::to_string(i + 1));
+}
+
 void TakeLine(const std::string& line) {
     if (line == "stop" || line == "quit") {
         Go.StopSeen = true;
@@ -193,7 +204,7 @@ void RunThink(std::uint8_t mode, std::int16_t depth, std::int32_t moveTime) {
     }
     Go = GoState{};
     Go.Thinking = true;
-    engine::Observer = {OnNewBest, OnIterationDone, nullptr, OnPolled};
+    engine::Observer = {OnNewBest, OnIterationDone, OnRootSearchStarted, OnPolled};
     const std::int16_t before = rules::HistoryIndex;
     engine::NodeCount = 0;
     engine::Think();

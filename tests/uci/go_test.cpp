@@ -119,6 +119,17 @@ TEST_F(GoTest, BookMoveFromTheOwnBook) {
     BestMove(lines, "position startpos");
 }
 
+TEST_F(GoTest, RootMovesAreAnnouncedAfterASecond) {
+    const std::vector<std::string> lines = Send("go movetime 3000");
+    const auto announced = [](const std::string& l) {
+        return l.find(" currmove ") != std::string::npos;
+    };
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), announced));
+    EXPECT_FALSE(announced(lines[lines.size() - 2]));
+    BestMove(lines, "position startpos");
+}
+
 TEST_F(GoTest, RefusedLines) {
     for (const char* line :
          {"go depth x", "go depth 0", "go depth", "go movetime -5", "go wtime 1000 winc",
