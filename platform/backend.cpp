@@ -88,15 +88,17 @@ void BreakKeyPressed() {
 }
 
 std::string DataPath(const std::string& name) {
-    std::filesystem::path candidates[4] = {name};
+    std::filesystem::path candidates[5] = {name};
     if (const char* data = std::getenv("ROCHADIX_DATA")) {
         candidates[1] = std::filesystem::path(data) / name;
     }
     std::filesystem::path executable = ExecutableDirectory();
     if (!executable.empty()) {
         candidates[2] = executable / name;
+        // An installed program finds its data beside bin/, wherever the prefix was moved.
+        candidates[3] = executable.parent_path() / "share" / "rochadix" / name;
     }
-    candidates[3] = std::filesystem::path(ROCHADIX_DATA_DIR) / name;
+    candidates[4] = std::filesystem::path(ROCHADIX_DATA_DIR) / name;
     for (const std::filesystem::path& candidate : candidates) {
         if (!candidate.empty() && Exists(candidate)) {
             return candidate.string();
