@@ -55,16 +55,6 @@ int ParseValue(const std::string& text, std::int16_t& value) {
     return 1;
 }
 
-std::string UpperCase(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return upper;
-}
-
 // An evaluated value wins over "not evaluated"; of two evaluated ones the later wins.
 void MergeLine(std::map<std::string, std::int16_t>& lines, const BookRecord& record) {
     const auto [entry, inserted] = lines.emplace(record.LineText, record.LineValue);
@@ -100,7 +90,7 @@ int ParseVariationLine(const std::string& line, BookRecord& record) {
     if (ParseValue(text.substr(blank + 1), record.LineValue) == 0) {
         return 0;
     }
-    record.LineText = UpperCase(text.substr(0, blank));
+    record.LineText = rules::UpperCaseText(text.substr(0, blank));
     return 1;
 }
 

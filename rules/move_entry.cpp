@@ -103,6 +103,16 @@ Square ParseSquare(const std::string& text) {
     return static_cast<Square>(10 * (text[1] - '0' + 1) + (text[0] - 'A' + 1));
 }
 
+std::string UpperCaseText(const std::string& text) {
+    std::string upper = text;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
 std::string LowerCaseText(const std::string& text) {
     std::string lower = text;
     for (char& c : lower) {

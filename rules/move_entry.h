@@ -13,5 +13,6 @@ namespace rules {
 std::int16_t PlayMoveText(const std::string& text);
 Square ParseSquare(const std::string& text);         // "A1".."H8" to 21..98, else 0
 std::string LowerCaseText(const std::string& text);  // A..Z to a..z, all else unchanged
+std::string UpperCaseText(const std::string& text);  // a..z to A..Z, all else unchanged
 
 }  // namespace rules

@@ -127,16 +127,6 @@ const CommandWord CommandWords[] = {
     {"IB", book::AppendGameLine},
 };
 
-std::string UpperCase(const std::string& text) {
-    std::string upper = text;
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return upper;
-}
-
 // The side that has just moved pays the time since the last game move; the game's first
 // half-move costs nothing.
 void ChargeClock() {
@@ -178,7 +168,7 @@ void PlayUserMove(const std::string& text) {
 }  // namespace
 
 void Dispatch(const std::string& commandText) {
-    std::string text = UpperCase(commandText);
+    std::string text = rules::UpperCaseText(commandText);
     for (const CommandWord& command : CommandWords) {
         if (text == command.Word) {
             command.Action();
