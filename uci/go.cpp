@@ -96,9 +96,9 @@ std::vector<std::string> BestLineMoves() {
     return names;
 }
 
-void ReplyInfo(std::int16_t score) {
+void ReplyInfoScore(const std::string& score) {
     const std::int32_t t = engine::ElapsedTime(engine::ThinkStart, engine::ClockNow());
-    std::string line = "info depth " + std::to_string(Go.Depth) + " score " + UciScore(score) +
+    std::string line = "info depth " + std::to_string(Go.Depth) + " score " + score +
                        " nodes " + std::to_string(engine::NodeCount) + " nps " +
                        std::to_string(engine::NodesPerSecond(t)) + " time " +
                        std::to_string(t * 10);
@@ -109,6 +109,19 @@ void ReplyInfo(std::int16_t score) {
         }
     }
     Reply(line);
+}
+
+void ReplyInfo(std::int16_t score) {
+    ReplyInfoScore(UciScore(score));
+}
+
+// No legal move: the searched root's nodes, and the result as GUIs read it.
+void ReplyNoMove() {
+    const rules::Square king =
+        rules::SideToMove == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
+    const bool mated = rules::IsAttacked(king, static_cast<rules::Side>(-rules::SideToMove)) == 1;
+    Go.Pv.clear();
+    ReplyInfoScore(mated ? "mate 0" : "cp 0");
 }
 
 // A root move became best. Ignored after an interrupt, since that search did not end, and
@@ -164,6 +177,9 @@ void OnPolled() {
 // The bestmove line for the move the think played, if it played one.
 void ReplyBestMove(bool played) {
     if (!played) {
+        if (engine::NodeCount > 0) {
+            ReplyNoMove();
+        }
         Reply("bestmove 0000");
         return;
     }
