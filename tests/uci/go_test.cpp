@@ -78,7 +78,12 @@ TEST_F(GoTest, MateInOneIsReportedAsMateOne) {
     EXPECT_NE(std::string::npos, lines[lines.size() - 2].find("score mate 1 "));
     EXPECT_EQ("bestmove a1a8", lines.back());
     Send("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1 moves a1a8");
-    EXPECT_EQ(std::vector<std::string>{"bestmove 0000"}, Send("go depth 3"));
+    const std::vector<std::string> mated = Send("go depth 3");
+    ASSERT_EQ(2u, mated.size());
+    EXPECT_EQ(0u, mated[0].rfind("info depth 0 score mate 0 nodes ", 0)) << mated[0];
+    EXPECT_EQ("bestmove 0000", mated[1]);
+    Send("position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
+    EXPECT_EQ(0u, Send("go depth 3")[0].rfind("info depth 0 score cp 0 nodes ", 0));
 }
 
 TEST_F(GoTest, StopDuringInfiniteAnswersWithALegalMove) {
