@@ -16,20 +16,17 @@
 #include "shell/dispatch.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "tests/shell/session.h"
 
 namespace record_session {
 
+using session::Bells;
+using session::Play;
+
 inline void StartUserGame() {
-    platform::UseHeadless();
-    platform::HeadlessReset();
-    devices::MouseInit();
-    shell::SetDefaults();
-    rules::NewGame();
-    screen::RedrawScreen();
+    session::Start();
     screen::DrawSideMarker();  // as the start-up does right after the whole screen
-    shell::CommandText.clear();
     rules::ComputerOff = 1;
-    platform::ToneLog.clear();
     platform::PrinterLog.clear();
 }
 
@@ -37,20 +34,6 @@ inline void Dispatch(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
         shell::Dispatch(text);
     }
-}
-
-// Keys typed and clicks queued before, through the main loop until the input is used up.
-inline void Play(const std::string& keys = "") {
-    platform::QueueKeys(keys);
-    shell::MainLoop();
-}
-
-inline int Bells() {
-    int n = 0;
-    for (const platform::ToneEvent& tone : platform::ToneLog) {
-        n += tone.Hertz == 0 ? 1 : 0;
-    }
-    return n;
 }
 
 inline std::vector<std::uint8_t> Area(int x1, int y1, int x2, int y2) {
