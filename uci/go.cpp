@@ -98,8 +98,8 @@ std::vector<std::string> BestLineMoves() {
 
 void ReplyInfoScore(const std::string& score) {
     const std::int32_t t = engine::ElapsedTime(engine::ThinkStart, engine::ClockNow());
-    std::string line = "info depth " + std::to_string(Go.Depth) + " score " + score +
-                       " nodes " + std::to_string(engine::NodeCount) + " nps " +
+    std::string line = "info depth " + std::to_string(Go.Depth) + " score " + score + " nodes " +
+                       std::to_string(engine::NodeCount) + " nps " +
                        std::to_string(engine::NodesPerSecond(t)) + " time " +
                        std::to_string(t * 10);
     if (!Go.Pv.empty()) {
