@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
-#include "uci/fen.h"
 #include "uci/perft.h"
 
 namespace {
@@ -16,20 +16,9 @@ void SetPosition(const std::string& fen) {
     if (fen.empty()) {
         return;
     }
-    std::vector<std::string> fields;
-    std::string field;
-    for (const char c : fen + " ") {
-        if (c != ' ') {
-            field += c;
-        } else if (!field.empty()) {
-            fields.push_back(field);
-            field.clear();
-        }
-    }
-    uci::FenPosition position;
-    std::string error;
-    uci::ParseFen(fields, position, error);
-    uci::SetFenPosition(position);
+    rules::FenPosition position;
+    rules::ParseFen(rules::SplitWords(fen), position);
+    rules::SetFenPosition(position);
 }
 
 void RunPerft(benchmark::State& state, const std::string& fen, int depth, std::int64_t expected) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "book/book.h"
+#include "rules/fen.h"
 #include "screen/info_panels.h"
 #include "screen/panels.h"
 
@@ -88,6 +89,9 @@ void NewGame() {
     screen::DrawClockPanel();
     screen::DrawSideMarker();
     GameMoveText.clear();
+    StartMoveNumber = 1;
+    StartSide = White;
+    StartFen.clear();
     book::OutOfBook = false;
     book::CurrentBookLine.clear();
     FiftyMoveDraw = false;

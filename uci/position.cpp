@@ -3,16 +3,13 @@
 #include <type_traits>
 
 #include "book/book.h"
+#include "rules/fen.h"
 #include "rules/make_move.h"
 #include "rules/move_entry.h"
 #include "rules/notation.h"
-#include "uci/fen.h"
 #include "uci/uci_loop.h"
 
 namespace uci {
-
-std::int16_t StartMoveNumber = 1;
-rules::Side StartSide = rules::White;
 
 namespace {
 
@@ -53,6 +50,7 @@ struct SavedGame {
     std::string CurrentBookLine;
     std::int16_t StartMoveNumber;
     rules::Side StartSide;
+    std::string StartFen;
 };
 
 SavedGame Saved;
@@ -100,8 +98,9 @@ void Exchange() {
     field(Saved.LastMoveStamp, rules::LastMoveStamp);
     field(Saved.OutOfBook, book::OutOfBook);
     field(Saved.CurrentBookLine, book::CurrentBookLine);
-    field(Saved.StartMoveNumber, StartMoveNumber);
-    field(Saved.StartSide, StartSide);
+    field(Saved.StartMoveNumber, rules::StartMoveNumber);
+    field(Saved.StartSide, rules::StartSide);
+    field(Saved.StartFen, rules::StartFen);
 }
 
 // "e7e8q" to the move entry's "E7E8D"; empty when the word is no UCI move.
@@ -145,21 +144,34 @@ int PlayUciMove(const std::string& word) {
     return 1;
 }
 
-// After the new position: the side that is not to move must not be in check.
-bool OpponentInCheck() {
-    if (rules::SideToMove == rules::White) {
-        return rules::IsAttacked(rules::BlackKingSquare, rules::White) == 1;
-    }
-    return rules::IsAttacked(rules::WhiteKingSquare, rules::Black) == 1;
+const char* FenFaultText(rules::FenFault fault) {
+    static const char* const texts[] = {
+        "",
+        "expected 4 to 6 fields",
+        "the placement is not 8 ranks of 8 squares",
+        "each side needs exactly one king",
+        "a pawn on the first or last rank",
+        "more pieces than a game can have",
+        "bad side to move",
+        "bad castling rights",
+        "castling rights the pieces do not allow",
+        "bad en-passant square",
+        "bad half-move clock",
+        "bad move number",
+        "the side not to move is in check",
+    };
+    return texts[static_cast<int>(fault)];
 }
 
 // Sets the start and plays the moves; an empty result means done, else the error.
-std::string ApplyPosition(const FenPosition* fen, const std::vector<std::string>& moves) {
+std::string ApplyPosition(const rules::FenPosition* fen, const std::vector<std::string>& moves) {
     StartGame();
     if (fen != nullptr) {
-        SetFenPosition(*fen);
-        if (OpponentInCheck()) {
-            return "bad FEN: the side not to move is in check";
+        rules::SetFenPosition(*fen);
+        // The book's lines start from the initial position, not from this one.
+        book::OutOfBook = true;
+        if (rules::OpponentInCheck()) {
+            return std::string("bad FEN: ") + FenFaultText(rules::FenFault::OpponentInCheck);
         }
     }
     for (const std::string& word : moves) {
@@ -175,8 +187,6 @@ std::string ApplyPosition(const FenPosition* fen, const std::vector<std::string>
 
 void StartGame() {
     rules::NewGame();
-    StartMoveNumber = 1;
-    StartSide = rules::White;
 }
 
 std::string UciMoveName(const rules::Move& move) {
@@ -189,16 +199,16 @@ std::string UciMoveName(const rules::Move& move) {
 
 void PositionCommand(const std::vector<std::string>& words) {
     std::size_t next = 2;
-    FenPosition fen;
+    rules::FenPosition fen;
     bool fromFen = false;
     if (words.size() >= 2 && words[1] == "fen") {
         std::vector<std::string> fields;
         while (next < words.size() && words[next] != "moves") {
             fields.push_back(words[next++]);
         }
-        std::string error;
-        if (ParseFen(fields, fen, error) == 0) {
-            ReplyError(error);
+        const rules::FenFault fault = rules::ParseFen(fields, fen);
+        if (fault != rules::FenFault::FenOk) {
+            ReplyError(std::string("bad FEN: ") + FenFaultText(fault));
             return;
         }
         fromFen = true;
@@ -232,9 +242,9 @@ void ShowPositionCommand(const std::vector<std::string>& words) {
         return;
     }
     for (int rank = 8; rank >= 1; --rank) {
-        Reply(BoardRow(rank));
+        Reply(rules::BoardRow(rank));
     }
-    Reply("Fen: " + CurrentFen());
+    Reply("Fen: " + rules::CurrentFen());
 }
 
 }  // namespace uci

@@ -9,9 +9,6 @@
 
 namespace uci {
 
-extern std::int16_t StartMoveNumber;  // full-move number of the position the game started from
-extern rules::Side StartSide;         // side to move there
-
 void StartGame();                                  // a new game from the initial position
 std::string UciMoveName(const rules::Move& move);  // e2e4, e1g1, e7e8q
 void PositionCommand(const std::vector<std::string>& words);

@@ -10,7 +10,6 @@
 #include "rules/game_state.h"
 #include "rules/settings.h"
 #include "shell/startup.h"
-#include "uci/fen.h"
 #include "uci/go.h"
 #include "uci/perft.h"
 #include "uci/position.h"
