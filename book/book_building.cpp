@@ -1,112 +1,14 @@
 #include "book/book_building.h"
 
-#include <cstdio>
-#include <string>
-
-#include "book/book.h"
-#include "book/book_file.h"
-#include "devices/sound.h"
-#include "engine/clocks.h"
-#include "engine/think.h"
-#include "platform/keyboard.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
-#include "rules/settings.h"
-#include "screen/board_view.h"
-#include "screen/panels.h"
 
 namespace book {
-
-namespace {
-
-constexpr char VariationTextName[] = "gesamt.txt";
-constexpr char EvaluatedBookName[] = "gesamt.fbk";
-constexpr std::uint8_t EscKey = 27;
 
 void WriteTextLine(std::FILE* text, const std::string& line) {
     const std::string bytes = line + "\r\n";
     std::fwrite(bytes.data(), 1, bytes.size(), text);
 }
-
-std::string LevelLine() {
-    if (rules::SearchDepth < 30) {
-        return "Suchtiefe: " + std::to_string(rules::SearchDepth);
-    }
-    return "Zeit pro Zug: " + std::to_string(rules::MoveTime / 100) + "s";
-}
-
-void ShowProgress(std::int32_t i, std::int32_t n) {
-    const std::string text = "Variante: " + std::to_string(i) + "/" + std::to_string(n);
-    screen::TextField(screen::CommandOrigin.X0, screen::CommandOrigin.Y0, 3, 1, text,
-                      screen::StylePlain, 21);
-}
-
-void WriteErrorBlock(std::FILE* text, std::int32_t i, int j, const std::string& line) {
-    WriteTextLine(text, "");
-    WriteTextLine(
-        text, "### Fehler in Variante " + std::to_string(i) + " im Halbzug " + std::to_string(j));
-    WriteTextLine(text, rules::LowerCaseText(line) + " 9999");
-    WriteTextLine(text, "");
-}
-
-// The half-move at which the line is refused, or 0 when all of its whole moves were played.
-int PlayLine(const std::string& line) {
-    const int wholeMoves = static_cast<int>(line.size() / 4);
-    for (int j = 1; j <= wholeMoves; ++j) {
-        if (rules::PlayMoveText(line.substr(4 * static_cast<std::size_t>(j - 1), 4)) == 0) {
-            return j;
-        }
-        rules::RootSide = rules::SideToMove;
-    }
-    return 0;
-}
-
-// The computer's score of the position reached, from white's view.
-std::int16_t ThinkAndScore() {
-    const rules::Side thinker = rules::SideToMove;
-    engine::Think();
-    int value = thinker == rules::White ? engine::LastScore : -engine::LastScore;
-    if (value == NotEvaluated) {
-        value = NotEvaluated - 1;  // a stored 9999 would be evaluated again on every run
-    }
-    return static_cast<std::int16_t>(value);
-}
-
-// Evaluates record i (counted from 1) when it waits for it; 0 when the file cannot be read.
-int EvaluateRecord(std::FILE* fbk, std::FILE* text, std::int32_t i) {
-    BookRecord record;
-    if (ReadBookRecord(fbk, i - 1, record) == 0) {
-        return 0;
-    }
-    if (record.LineValue != NotEvaluated) {
-        return 1;
-    }
-    rules::LastMoveStamp = engine::ClockNow();
-    const int refused = PlayLine(record.LineText);
-    if (refused > 0) {
-        devices::Beep(devices::BeepError);
-        WriteErrorBlock(text, i, refused, record.LineText);
-    } else {
-        const std::int16_t value = ThinkAndScore();
-        if (WriteLineValue(fbk, i - 1, value) == 0) {
-            return 0;
-        }
-        WriteTextLine(text, rules::LowerCaseText(record.LineText) + " " + std::to_string(value));
-    }
-    std::fflush(text);
-    rules::NewGame();
-    screen::DrawAllPieces();
-    return 1;
-}
-
-bool EscPressed() {
-    if (!platform::KeyPressed()) {
-        return false;
-    }
-    return platform::ReadKey() == EscKey;
-}
-
-}  // namespace
 
 void AppendGameLine() {
     std::FILE* text = std::fopen(VariationTextName, "ab");
@@ -114,34 +16,6 @@ void AppendGameLine() {
         return;
     }
     WriteTextLine(text, rules::LowerCaseText(rules::GameMoveText) + " 9999");
-    std::fclose(text);
-}
-
-void EvaluateBookFile() {
-    if (BookOpen) {
-        CloseBook();
-    }
-    std::FILE* fbk = std::fopen(EvaluatedBookName, "r+b");
-    if (fbk == nullptr) {
-        return;
-    }
-    std::FILE* text = std::fopen(VariationTextName, "ab");
-    if (text == nullptr) {
-        std::fclose(fbk);
-        return;
-    }
-    rules::NewGame();
-    rules::BookEnabled = false;
-    WriteTextLine(text, "");
-    WriteTextLine(text, LevelLine());
-    const std::int32_t n = CountBookRecords(fbk);
-    for (std::int32_t i = 1; i <= n; ++i) {
-        ShowProgress(i, n);
-        if (EvaluateRecord(fbk, text, i) == 0 || EscPressed()) {
-            break;
-        }
-    }
-    std::fclose(fbk);
     std::fclose(text);
 }
 

@@ -1,9 +1,14 @@
-// Book building: the game as a variation line, and evaluating a book file.
+// Book building: the game as a variation line in the text of variations.
 #pragma once
+
+#include <cstdio>
+#include <string>
 
 namespace book {
 
-void AppendGameLine();    // "IB"
-void EvaluateBookFile();  // "BEWERTE"
+inline constexpr char VariationTextName[] = "gesamt.txt";
+
+void WriteTextLine(std::FILE* text, const std::string& line);  // the line and CR LF
+void AppendGameLine();                                         // "IB"
 
 }  // namespace book

@@ -17,6 +17,7 @@
 #include "screen/info_panels.h"
 #include "screen/menu.h"
 #include "screen/panels.h"
+#include "shell/book_evaluation.h"
 #include "shell/main_loop.h"
 
 namespace shell {
@@ -122,7 +123,7 @@ const CommandWord CommandWords[] = {
     {"WB", ChooseBookCommand},
     {"TON", ToggleSound},
     {"INFO", ToggleInfo},
-    {"BEWERTE", book::EvaluateBookFile},
+    {"BEWERTE", EvaluateBookFile},
     {"KA", ToggleCoordinates},
     {"IB", book::AppendGameLine},
 };

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "book/book_building.h"
 #include "book/book_text.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
+#include "shell/book_evaluation.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int EvaluateAtDepth(const std::string& depthText) {
     rules::LevelMode = rules::LevelFixedDepth;
     rules::SearchDepth = static_cast<std::int16_t>(depth);
     rules::InfoOn = false;
-    book::EvaluateBookFile();
+    shell::EvaluateBookFile();
     return 0;
 }
 

@@ -2,116 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "book_scratch.h"
-#include "platform/headless/headless.h"
 #include "rules/move_entry.h"
-#include "tests/screen/screen_test_support.h"
 
 namespace {
 
-class BookBuilding : public BookScratch {
-   protected:
-    static std::string ReadFile(const char* name) {
-        std::ifstream in(name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    static std::vector<book::BookRecord> ReadBook(const char* name) {
-        std::vector<book::BookRecord> records;
-        std::FILE* file = std::fopen(name, "rb");
-        book::BookRecord record;
-        for (std::int32_t n = 0; book::ReadBookRecord(file, n, record) == 1; ++n) {
-            records.push_back(record);
-        }
-        std::fclose(file);
-        return records;
-    }
-};
+using BookBuilding = BookScratch;
 
 TEST_F(BookBuilding, AppendGameLineAfterANewGameWritesNoMoves) {
     book::AppendGameLine();
     book::AppendGameLine();
     EXPECT_EQ(" 9999\r\n 9999\r\n", ReadFile("gesamt.txt"));
-}
-
-TEST_F(BookBuilding, EvaluateBookFileWithoutTheBookDoesNothing) {
-    book::EvaluateBookFile();
-    EXPECT_FALSE(std::filesystem::exists("gesamt.txt"));
-    EXPECT_TRUE(rules::BookEnabled);
-}
-
-TEST_F(BookBuilding, EvaluatedRecordsAreSkippedAndTheLevelIsNamed) {
-    WriteBook({{"E2E4E7E5", 10}, {"D2D4", -5}}, "gesamt.fbk");
-    rules::SearchDepth = 4;
-    book::EvaluateBookFile();
-    EXPECT_EQ("\r\nSuchtiefe: 4\r\n", ReadFile("gesamt.txt"));
-    EXPECT_EQ("Variante: 2/2", screen_test::FieldText(screen::CommandOrigin, 3, 1, 13));
-    const auto records = ReadBook("gesamt.fbk");
-    ASSERT_EQ(2u, records.size());
-    EXPECT_EQ(10, records[0].LineValue);
-    EXPECT_EQ(-5, records[1].LineValue);
-    EXPECT_FALSE(rules::BookEnabled);
-
-    rules::SearchDepth = 30;
-    rules::MoveTime = 1599;
-    book::EvaluateBookFile();
-    EXPECT_EQ("\r\nSuchtiefe: 4\r\n\r\nZeit pro Zug: 15s\r\n", ReadFile("gesamt.txt"));
-}
-
-TEST_F(BookBuilding, AVariationThatCannotBePlayedGetsAnErrorBlockAndKeeps9999) {
-    WriteBook({{"E2E4", 7}, {"E2E5E7E5", 9999}}, "gesamt.fbk");
-    rules::SearchDepth = 2;
-    book::EvaluateBookFile();
-    EXPECT_EQ(
-        "\r\nSuchtiefe: 2\r\n\r\n### Fehler in Variante 2 im Halbzug 1\r\ne2e5e7e5 9999\r\n\r\n",
-        ReadFile("gesamt.txt"));
-    EXPECT_EQ(9999, ReadBook("gesamt.fbk")[1].LineValue);
-}
-
-TEST_F(BookBuilding, ScoresAreStoredFromWhitesViewAndReported) {
-    // Black to move takes the queen on g4, white to move the queen on g5.
-    WriteBook({{"", 9999}, {"E2E4D7D5D1G4", 9999}, {"E2E4E7E5D2D4D8G5C1", 9999}}, "gesamt.fbk");
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = 3;
-    book::EvaluateBookFile();
-    const auto records = ReadBook("gesamt.fbk");
-    ASSERT_EQ(3u, records.size());
-    EXPECT_LT(std::abs(records[0].LineValue), 100);
-    EXPECT_LT(records[1].LineValue, -500);
-    EXPECT_GT(records[2].LineValue, 500);  // the incomplete last move is not played
-
-    std::istringstream text(ReadFile("gesamt.txt"));
-    std::string line;
-    std::getline(text, line);
-    std::getline(text, line);
-    EXPECT_EQ("Suchtiefe: 3\r", line);
-    std::getline(text, line);
-    EXPECT_EQ(" " + std::to_string(records[0].LineValue) + "\r", line);
-    std::getline(text, line);
-    EXPECT_EQ("e2e4d7d5d1g4 " + std::to_string(records[1].LineValue) + "\r", line);
-    EXPECT_EQ(0, rules::HistoryIndex);  // a new game at the end
-    EXPECT_FALSE(rules::BookEnabled);
-}
-
-TEST_F(BookBuilding, EscStopsTheRunAfterTheCurrentRecord) {
-    WriteBook({{"E2E4", 9999}, {"D2D4", 9999}}, "gesamt.fbk");
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = 2;
-    platform::QueueKeys("\x1b");
-    book::EvaluateBookFile();
-    const auto records = ReadBook("gesamt.fbk");
-    EXPECT_NE(9999, records[0].LineValue);
-    EXPECT_EQ(9999, records[1].LineValue);
-
-    book::EvaluateBookFile();  // a second run takes up the rest
-    EXPECT_NE(9999, ReadBook("gesamt.fbk")[1].LineValue);
 }
 
 TEST_F(BookBuilding, AppendGameLineWritesTheGameInLowerCase) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,24 @@ class BookScratch : public ::testing::Test {
         rules::GameMoveText = moves;
         rules::HistoryIndex = static_cast<std::int16_t>(moves.size() / 4);
         rules::RootSide = rules::HistoryIndex % 2 == 0 ? rules::White : rules::Black;
+    }
+
+    static std::string ReadFile(const char* name) {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static std::vector<book::BookRecord> ReadBook(const char* name) {
+        std::vector<book::BookRecord> records;
+        std::FILE* file = std::fopen(name, "rb");
+        book::BookRecord record;
+        for (std::int32_t n = 0; book::ReadBookRecord(file, n, record) == 1; ++n) {
+            records.push_back(record);
+        }
+        std::fclose(file);
+        return records;
     }
 
    private:
