@@ -9,7 +9,7 @@ namespace engine {
 
 inline constexpr std::int16_t MateValue = 32000;
 
-extern const std::int16_t CentreTable[120];  // also read by move generation
+extern const std::int16_t CentreTable[120];  // also read by the move ordering
 extern const std::int16_t PawnTable[120];    // white's view; black reads the mirrored rank
 extern std::int16_t InCheck;                 // the side to move's king is attacked
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/evaluate.h"
+#include "engine/move_order.h"
 #include "engine/poll.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
@@ -65,6 +66,7 @@ std::int16_t SearchNode(int alpha, int beta, int depth) {
         return static_cast<std::int16_t>(v);
     }
     rules::GenerateMoves(static_cast<std::int16_t>(depth));
+    ScoreMoves();
     int best = depth > 0 ? -32000 : v;
     int l;
     bool cutOff = false;

@@ -28,7 +28,7 @@ struct Move {
     std::int16_t Promotion;  // type of the new piece 5, 4, 3, 2; 0 otherwise
     std::int16_t Castling;   // 0 none, 1 king side, 2 queen side
     std::int16_t EpSquare;   // double step: square passed over; en passant: pawn taken; else 0
-    std::int16_t Score;      // ordering score; -32000 marks a move the search has tried
+    std::int16_t Score;      // ordering score of the engine; -32000 marks a move it has tried
 };
 
 using BoardArray = PieceCode[120];
@@ -82,7 +82,6 @@ extern std::int16_t ListStart[MaxPly + 2];        // MoveStack index of the firs
 extern std::int16_t MaterialBalance[MaxPly + 1];  // side to move's material minus the other's
 extern std::int16_t NonPawnMaterial[MaxPly + 1];  // rooks, bishops, knights, queens of both
 extern std::int16_t ArrivalSquare[MaxPly + 1];    // To square of the move that led into the ply
-extern std::int16_t SliderMobility[MaxPly + 1];   // CentreTable sum of quiet rook/bishop moves
 
 extern Move MoveStack[MoveStackSize + 1];
 extern std::int16_t MoveCount;  // next free MoveStack index

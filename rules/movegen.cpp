@@ -3,8 +3,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/evaluate.h"
-#include "engine/search.h"
 #include "rules/fatal.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
@@ -17,29 +15,6 @@ inline constexpr char StackOverflowText[] =
     " FEHLER: Zugstapel \x9A"
     "berlauf";
 
-// The search's moves for the ply being generated, as From | To << 16.
-std::uint32_t PvKey;
-std::uint32_t FirstKillerKey;
-std::uint32_t SecondKillerKey;
-
-inline std::uint32_t PairKey(int from, int to) {
-    return static_cast<std::uint32_t>(from) | static_cast<std::uint32_t>(to) << 16;
-}
-
-inline std::int16_t OrderingBonus(int from, int to) {
-    const std::uint32_t key = PairKey(from, to);
-    if (key == PvKey) {
-        return 500;
-    }
-    if (key == FirstKillerKey) {
-        return 250;
-    }
-    if (key == SecondKillerKey) {
-        return 150;
-    }
-    return 0;
-}
-
 inline void AdvanceMoveCount() {
     if (MoveCount < MoveStackSize) {
         ++MoveCount;
@@ -48,7 +23,7 @@ inline void AdvanceMoveCount() {
     FatalStop(StackOverflowText);
 }
 
-inline void WriteEntry(int from, int to, int captured, int score) {
+inline void WriteEntry(int from, int to, int captured) {
     Move& entry = MoveStack[MoveCount];
     entry.From = static_cast<std::int16_t>(from);
     entry.To = static_cast<std::int16_t>(to);
@@ -56,17 +31,12 @@ inline void WriteEntry(int from, int to, int captured, int score) {
     entry.Promotion = 0;
     entry.Castling = 0;
     entry.EpSquare = 0;
-    entry.Score = static_cast<std::int16_t>(score);
+    entry.Score = 0;
     AdvanceMoveCount();
 }
 
 inline void AddQuietMove(int from, int to) {
-    const int mover = Board[from] * SideToMove;
-    if (mover == Rook || mover == Bishop) {
-        SliderMobility[Ply] =
-            static_cast<std::int16_t>(SliderMobility[Ply] + engine::CentreTable[to]);
-    }
-    WriteEntry(from, to, 0, OrderingBonus(from, to));
+    WriteEntry(from, to, 0);
 }
 
 // Returns 0 when nothing was added (a king on the target square).
@@ -75,16 +45,12 @@ inline int AddCapture(int from, int to) {
     if (victim == King) {
         return 0;
     }
-    int score = MaterialValue[victim] - MaterialValue[Board[from] * SideToMove] / 8;
-    if (Ply > 0 && to == ArrivalSquare[Ply - 1]) {
-        score += 300;
-    }
-    WriteEntry(from, to, victim, score + OrderingBonus(from, to));
+    WriteEntry(from, to, victim);
     return 1;
 }
 
 inline void AddEnPassant(int from, int to, int victim) {
-    WriteEntry(from, to, Pawn, 100);
+    WriteEntry(from, to, Pawn);
     MoveStack[MoveCount - 1].EpSquare = static_cast<std::int16_t>(victim);
 }
 
@@ -236,11 +202,6 @@ void GenerateCastling(int king) {
 void GenerateMoves(std::int16_t depth) {
     const bool full = depth > 0;
     MoveCount = ListStart[Ply];
-    SliderMobility[Ply] = 0;
-    const engine::MovePair pv = engine::PrincipalVariation[0][Ply];
-    PvKey = PairKey(pv.From, pv.To);
-    FirstKillerKey = PairKey(engine::Killers[Ply][0].From, engine::Killers[Ply][0].To);
-    SecondKillerKey = PairKey(engine::Killers[Ply][1].From, engine::Killers[Ply][1].To);
     const Side side = SideToMove;
     // Rank by rank, the own pieces' files as bits first, so that empty squares cost no branch.
     for (int rowStart = 21; rowStart <= 91; rowStart += 10) {

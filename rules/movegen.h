@@ -1,4 +1,4 @@
-// Pseudo-legal move generation into the MoveStack, each move with its ordering score.
+// Pseudo-legal move generation into the MoveStack, in a fixed order; the Score is left 0.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "book/book.h"
+#include "engine/move_order.h"
 #include "rules/fen.h"
 #include "rules/make_move.h"
 #include "rules/move_entry.h"
@@ -90,7 +91,7 @@ void Exchange() {
     field(Saved.MaterialBalance, rules::MaterialBalance);
     field(Saved.NonPawnMaterial, rules::NonPawnMaterial);
     field(Saved.ArrivalSquare, rules::ArrivalSquare);
-    field(Saved.SliderMobility, rules::SliderMobility);
+    field(Saved.SliderMobility, engine::SliderMobility);
     field(Saved.GameRecord, rules::GameRecord);
     field(Saved.ClockRecord, rules::ClockRecord);
     field(Saved.WhiteClockTotal, rules::WhiteClockTotal);

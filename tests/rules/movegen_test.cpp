@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <vector>
 
-#include "engine/evaluate.h"
-#include "engine/search.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "tests/rules/position_fixture.h"
@@ -19,11 +16,6 @@ using rules_test::Sq;
 
 constexpr rules::PieceCode K = rules::King, Q = rules::Queen, R = rules::Rook, B = rules::Bishop,
                            N = rules::Knight, P = rules::Pawn;
-
-void ClearSearchMoves() {
-    std::memset(engine::PrincipalVariation, 0, sizeof engine::PrincipalVariation);
-    std::memset(engine::Killers, 0, sizeof engine::Killers);
-}
 
 std::vector<Move> Generate(int depth) {
     rules::GenerateMoves(static_cast<std::int16_t>(depth));
@@ -52,15 +44,7 @@ bool HasCastling(const std::vector<Move>& list, int type) {
     return false;
 }
 
-class MoveGeneration : public ::testing::Test {
-   protected:
-    void SetUp() override {
-        ClearSearchMoves();
-    }
-    void TearDown() override {
-        ClearSearchMoves();
-    }
-};
+class MoveGeneration : public ::testing::Test {};
 
 TEST_F(MoveGeneration, InitialPositionListsTwentyMovesInOrder) {
     rules::NewGame();
@@ -74,24 +58,21 @@ TEST_F(MoveGeneration, InitialPositionListsTwentyMovesInOrder) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(Sq(expected[i][0]), list[i].From) << i;
         EXPECT_EQ(Sq(expected[i][1]), list[i].To) << i;
-        EXPECT_EQ(0, list[i].Score) << i;
         const bool doubleStep = list[i].To - list[i].From == 20;
         EXPECT_EQ(doubleStep ? list[i].From + 10 : 0, list[i].EpSquare) << i;
     }
-    EXPECT_EQ(0, rules::SliderMobility[0]);
     EXPECT_EQ(20, rules::ListStart[1]);
     EXPECT_TRUE(Generate(0).empty());
 }
 
-TEST_F(MoveGeneration, PromotionsComeInFoursWithCaptureScores) {
+TEST_F(MoveGeneration, PromotionsComeInFoursQueenFirst) {
     rules_test::SetUpPieces({{"g7", P}, {"h8", -R}, {"f8", -N}, {"a1", K}, {"a8", -K}},
                             rules::White);
     struct Expected {
         const char* To;
         int Captured;
-        int Score;
     };
-    const Expected expected[3] = {{"g8", 0, 0}, {"h8", R, 488}, {"f8", N, 313}};
+    const Expected expected[3] = {{"g8", 0}, {"h8", R}, {"f8", N}};
     const int promotions[4] = {Q, N, B, R};
     for (const int depth : {1, 0}) {
         std::vector<Move> pawnMoves;
@@ -105,7 +86,6 @@ TEST_F(MoveGeneration, PromotionsComeInFoursWithCaptureScores) {
             const Expected& e = expected[i / 4];
             EXPECT_EQ(Sq(e.To), pawnMoves[i].To) << i;
             EXPECT_EQ(e.Captured, pawnMoves[i].Captured) << i;
-            EXPECT_EQ(e.Score, pawnMoves[i].Score) << i;
             EXPECT_EQ(promotions[i % 4], pawnMoves[i].Promotion) << i;
         }
     }
@@ -123,7 +103,6 @@ TEST_F(MoveGeneration, EnPassantComesAfterPieceMovesAndBeforeCastling) {
     EXPECT_EQ(Sq("d6"), ep.To);
     EXPECT_EQ(1, ep.Captured);
     EXPECT_EQ(Sq("d5"), ep.EpSquare);
-    EXPECT_EQ(100, ep.Score);
     EXPECT_EQ(1, list.back().Castling);
     const std::vector<Move> captures = Generate(0);
     ASSERT_EQ(2u, captures.size());
@@ -161,57 +140,6 @@ TEST_F(MoveGeneration, QueenSideCastlingMayCrossAnAttackedB1ButNotD1) {
         EXPECT_EQ(c.QueenSide, HasCastling(Generate(1), 2)) << c.Attacker;
         EXPECT_EQ(c.QueenSide, HasCastling(Generate(0), 2)) << c.Attacker;
     }
-}
-
-TEST_F(MoveGeneration, CaptureScoresAndOrderingBonuses) {
-    rules_test::SetUpPieces({{"d1", Q}, {"d5", -P}, {"a1", K}, {"h8", -K}, {"h1", R}},
-                            rules::White);
-    auto find = [](const std::vector<Move>& list, const char* from, const char* to) {
-        for (const Move& m : list) {
-            if (m.From == Sq(from) && m.To == Sq(to)) {
-                return static_cast<int>(m.Score);
-            }
-        }
-        return -9999;
-    };
-    EXPECT_EQ(-12, find(Generate(1), "d1", "d5"));
-    engine::PrincipalVariation[0][0] = {Sq("h1"), Sq("h5")};
-    engine::Killers[0][0] = {Sq("h1"), Sq("h5")};
-    engine::Killers[0][1] = {Sq("d1"), Sq("d5")};
-    std::vector<Move> list = Generate(1);
-    EXPECT_EQ(500, find(list, "h1", "h5"));
-    EXPECT_EQ(-12 + 150, find(list, "d1", "d5"));
-    engine::PrincipalVariation[0][0] = {};
-    engine::Killers[0][1] = {Sq("d1"), Sq("d4")};
-    list = Generate(1);
-    EXPECT_EQ(250, find(list, "h1", "h5"));
-    EXPECT_EQ(150, find(list, "d1", "d4"));
-    EXPECT_EQ(0, find(list, "d1", "d3"));
-}
-
-TEST_F(MoveGeneration, RecaptureOnOwnArrivalSquareGetsThreeHundred) {
-    rules_test::SetUpPieces({{"a1", K}, {"d1", R}, {"h8", -K}, {"d8", -R}, {"c3", N}},
-                            rules::White);
-    Play("d1", "d5");
-    Play("d8", "d5");
-    for (const Move& m : Generate(1)) {
-        if (m.To == Sq("d5")) {
-            EXPECT_EQ(500 - 325 / 8 + 300, m.Score);
-        }
-    }
-}
-
-TEST_F(MoveGeneration, SliderMobilitySumsQuietRookAndBishopTargets) {
-    rules_test::SetUpPieces({{"a1", K}, {"h8", -K}, {"d4", Q}, {"b1", B}}, rules::White);
-    rules::GenerateMoves(1);
-    // b1 bishop: a2, c2 d3 e4 f5 g6 h7; the queen adds nothing.
-    int expected = 0;
-    for (const char* s : {"a2", "c2", "d3", "e4", "f5", "g6", "h7"}) {
-        expected += engine::CentreTable[Sq(s)];
-    }
-    EXPECT_EQ(expected, rules::SliderMobility[0]);
-    rules::GenerateMoves(0);
-    EXPECT_EQ(0, rules::SliderMobility[0]);
 }
 
 // The guard cannot fire in play; forced, it ends the program with its console line and 0.
