@@ -146,6 +146,18 @@ void CloseBook() {
     ShowSearchField("");
 }
 
+void ResetBook() {
+    if (BookFile != nullptr) {
+        std::fclose(BookFile);
+    }
+    BookFile = nullptr;
+    BookOpen = false;
+    OutOfBook = false;
+    CurrentBookLine.clear();
+    RecordCount = 0;
+    CurrentLineNumber = 0;
+}
+
 int FindBookLine() {
     const std::string& game = rules::GameMoveText;
     std::int16_t best = 0;

@@ -16,6 +16,7 @@ extern std::FILE* BookFile;             // the open book, or null
 
 bool OpenBook();   // opens BookFileName (current directory first, then the data directory)
 void CloseBook();  // closes the file and marks the game out of book
+void ResetBook();  // as at start-up: no file open, no line, the game in book; draws nothing
 std::string NextBookMove();  // the next book move as 4 characters, or empty: the book has none
 int FindBookLine();  // best line beginning with the game into CurrentBookLine; 0 read failure
 void ChooseBook();   // the dialogue behind "WB"

@@ -328,4 +328,18 @@ void Think() {
     platform::SetThinking(false);
 }
 
+void ResetEngine() {
+    ClearSearchTables();
+    NodeCount = 0;
+    PollNodeCount = 0;
+    AbortFlag = 0;
+    DepthLimit = 0;
+    AverageTarget = 0;
+    TimeLimit = 0;
+    LastScore = 0;
+    SavedBest = {};
+    ThinkStart = 0;
+    Observer = {};
+}
+
 }  // namespace engine

@@ -12,5 +12,8 @@ extern rules::Move SavedBest;    // the move that was best when the best move la
 extern std::int32_t ThinkStart;  // ClockNow at the start of the current think
 
 void Think();  // one move for the computer, for whichever side is to move
+// Every table and result of the engine as at start-up: killers, best line, counters, last
+// score, no observer.
+void ResetEngine();
 
 }  // namespace engine

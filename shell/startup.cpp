@@ -2,9 +2,12 @@
 
 #include "book/book.h"
 #include "devices/mouse.h"
+#include "engine/think.h"
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/printer.h"
 #include "platform/random.h"
+#include "record/printer_log.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
 #include "screen/board_view.h"
@@ -27,9 +30,18 @@ void ShowClocks() {
 
 }  // namespace
 
-void SetDefaults() {
+void ResetProgram() {
+    devices::MouseInit();
+    screen::ThickBevel = true;
     rules::SetSettingDefaults();
-    book::BookOpen = false;
+    book::ResetBook();
+    rules::NewGame();
+    engine::ResetEngine();
+    record::LineOpen = 0;
+    platform::PrinterClose();
+    CommandText.clear();
+    CommandComplete = false;
+    QuitRequested = false;
     platform::Randomize();
 }
 
@@ -51,9 +63,7 @@ int RunProgram() {
 }
 
 int ProgramMain() {
-    devices::MouseInit();
-    screen::ThickBevel = true;
-    SetDefaults();
+    ResetProgram();
     if (!platform::OpenScreen()) {
         platform::ConsoleWriteLine("");
         platform::ConsoleWriteLine(NoVgaText);

@@ -3,7 +3,10 @@
 
 namespace shell {
 
-void SetDefaults();  // every setting to its default, the book closed, the generator seeded
+// Every module's state as at start-up: the mouse reset, every setting at its default, the book
+// closed, a new game, the engine's tables and the printer line cleared, no command text, the
+// generator seeded. Start-up runs it first; every test starts from it.
+void ResetProgram();
 // New game, pieces, screen, main loop until "EN", book closed; 0 when the piece images failed.
 int RunProgram();
 int ProgramMain();  // the whole run; the process's exit code

@@ -163,7 +163,7 @@ int UciMain() {
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::SetRealClock(true);
-    shell::SetDefaults();
+    shell::ResetProgram();
     // No speaker here: the beep of every played move would only pile up in the tone record.
     rules::SoundOn = false;
     StartGame();

@@ -43,7 +43,7 @@ TEST(ResultLine, EachWayAGameEndsByItself) {
         platform::UseHeadless();
         platform::HeadlessReset();
         devices::MouseInit();
-        shell::SetDefaults();
+        shell::ResetProgram();
         rules::NewGame();
         c.SetUp();
         screen::RedrawScreen();

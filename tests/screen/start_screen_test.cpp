@@ -112,7 +112,7 @@ class FreshStart : public ::testing::Test {
     void SetUp() override {
         screen_test::FreshSurface();
         devices::MouseInit();
-        shell::SetDefaults();
+        shell::ResetProgram();
         shell::RunProgram();
     }
 };

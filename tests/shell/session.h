@@ -16,11 +16,8 @@ namespace session {
 inline void Start() {
     platform::UseHeadless();
     platform::HeadlessReset();
-    devices::MouseInit();
-    shell::SetDefaults();
-    rules::NewGame();
+    shell::ResetProgram();
     screen::RedrawScreen();
-    shell::CommandText.clear();
     platform::ToneLog.clear();
 }
 

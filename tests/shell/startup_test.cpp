@@ -8,7 +8,10 @@
 #include <string>
 
 #include "book/book.h"
+#include "engine/search.h"
 #include "platform/headless/headless.h"
+#include "record/printer_log.h"
+#include "rules/game_state.h"
 #include "rules/settings.h"
 #include "shell/main_loop.h"
 
@@ -34,7 +37,7 @@ TEST_F(Startup, DefaultsAreThoseOfAFreshStart) {
     rules::SoundOn = false;
     rules::BookFileName = "blitz.fbk";
     book::BookOpen = true;
-    shell::SetDefaults();
+    shell::ResetProgram();
     EXPECT_TRUE(rules::SoundOn && rules::ShowCoordinates && rules::BookEnabled && rules::InfoOn);
     EXPECT_FALSE(rules::BoardRotated || book::BookOpen);
     EXPECT_EQ(0, rules::PrinterOn);
@@ -43,6 +46,27 @@ TEST_F(Startup, DefaultsAreThoseOfAFreshStart) {
     EXPECT_EQ(30, rules::SearchDepth);
     EXPECT_EQ(1500, rules::MoveTime);
     EXPECT_EQ("tunier.fbk", rules::BookFileName);
+}
+
+// A session that ends in the middle of a command leaves its game, settings and text behind; the
+// reset gives the next run the start state again.
+TEST_F(Startup, ResetClearsWhatASessionLeftBehind) {
+    platform::QueueScript("key space\ntype mz\\r\ntype ton\\r\ntype e2e4\\r\ntype e7\n");
+    ASSERT_EQ(0, shell::ProgramMain());
+    ASSERT_EQ("e7", shell::CommandText);
+    ASSERT_EQ(1, rules::HistoryIndex);
+    engine::Killers[2][0] = {35, 55};
+    record::LineOpen = 1;
+    shell::ResetProgram();
+    EXPECT_EQ("", shell::CommandText);
+    EXPECT_FALSE(shell::CommandComplete || shell::QuitRequested);
+    EXPECT_TRUE(rules::SoundOn);
+    EXPECT_EQ(0, rules::ComputerOff);
+    EXPECT_EQ(0, rules::HistoryIndex);
+    EXPECT_EQ("", rules::GameMoveText);
+    EXPECT_EQ(0, engine::Killers[2][0].From);
+    EXPECT_EQ(0, record::LineOpen);
+    EXPECT_FALSE(book::BookOpen || book::OutOfBook);
 }
 
 // Both codes of the title's extended key are discarded: a leftover scan code would have made
