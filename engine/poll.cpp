@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/clocks.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think.h"
 #include "engine/think_observer.h"
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "rules/game_state.h"
@@ -44,7 +44,7 @@ void CheckTime() {
     } else {
         return;
     }
-    if (ElapsedTime(ThinkStart, ClockNow()) >= limit) {
+    if (platform::ElapsedTime(ThinkStart, platform::ClockNow()) >= limit) {
         AbortFlag = 1;
     }
 }
@@ -62,7 +62,7 @@ void Poll() {
     if (rules::InfoOn) {
         ShowNodes();
     }
-    const std::int32_t now = ClockNow();
+    const std::int32_t now = platform::ClockNow();
     if (rules::InfoOn) {
         ShowThinkTime(63);
     }
@@ -95,7 +95,7 @@ void AdjustAverageTime(bool bestMoveChanged) {
         return;
     }
     TimeLimit = std::min(AverageTarget, LongestThink());
-    if (ElapsedTime(ThinkStart, ClockNow()) >= AverageTarget / 2) {
+    if (platform::ElapsedTime(ThinkStart, platform::ClockNow()) >= AverageTarget / 2) {
         TimeLimit = 0;
     }
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/clocks.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "platform/clock.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "rules/notation.h"
@@ -108,7 +108,7 @@ void ShowWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi, int
 
 void ShowNodes() {
     Field(9, 8, std::to_string(NodeCount), 11);
-    const std::int32_t t = ElapsedTime(ThinkStart, ClockNow());
+    const std::int32_t t = platform::ElapsedTime(ThinkStart, platform::ClockNow());
     Field(31, 8, std::to_string(NodesPerSecond(t)), 7);
 }
 
@@ -152,7 +152,8 @@ void ClearBestLine() {
 }
 
 void ShowThinkTime(int column) {
-    screen::ShowTime(InfoX, InfoY, column, 8, ElapsedTime(ThinkStart, ClockNow()), StylePlain, 8);
+    screen::ShowTime(InfoX, InfoY, column, 8,
+                     platform::ElapsedTime(ThinkStart, platform::ClockNow()), StylePlain, 8);
 }
 
 void ClearThinkTimes() {
@@ -178,7 +179,7 @@ void ShowResultLine(const std::string& text) {
 }
 
 void ShowRunningClock(std::int32_t now) {
-    const std::int32_t t = ClockTotal() + ElapsedTime(rules::LastMoveStamp, now);
+    const std::int32_t t = ClockTotal() + platform::ElapsedTime(rules::LastMoveStamp, now);
     screen::ShowTime(436, 30, ClockColumn(), 2, t, StylePlain, 8);
 }
 

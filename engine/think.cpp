@@ -4,13 +4,13 @@
 
 #include "book/book.h"
 #include "devices/mouse.h"
-#include "engine/clocks.h"
 #include "engine/evaluate.h"
 #include "engine/poll.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think_observer.h"
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "record/move_list.h"
 #include "record/printer_log.h"
 #include "rules/make_move.h"
@@ -291,14 +291,14 @@ bool SearchAndPlay() {
 }
 
 void EndThink(bool bookMove, bool played) {
-    const std::int32_t now = ClockNow();
+    const std::int32_t now = platform::ClockNow();
     if (!bookMove) {
         ShowThinkTime(63);
         ShowNodes();
     }
     std::int32_t& total =
         rules::RootSide == rules::White ? rules::WhiteClockTotal : rules::BlackClockTotal;
-    total += ElapsedTime(rules::LastMoveStamp, now);
+    total += platform::ElapsedTime(rules::LastMoveStamp, now);
     ShowClockTotal();
     if (played) {
         rules::ClockRecord[rules::HistoryIndex] = total;
@@ -316,9 +316,9 @@ void Think() {
     platform::SetThinking(true);
     devices::MouseSetShape(devices::HourglassCursor);
     if (rules::HistoryIndex == 0) {
-        rules::LastMoveStamp = ClockNow();
+        rules::LastMoveStamp = platform::ClockNow();
     }
-    ThinkStart = ClockNow();
+    ThinkStart = platform::ClockNow();
     ClearThinkTimes();
     AbortFlag = 0;
     rules::RootSide = rules::SideToMove;

@@ -6,7 +6,7 @@
 #include "book/book.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
-#include "engine/clocks.h"
+#include "platform/clock.h"
 #include "record/move_list.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
@@ -164,7 +164,7 @@ void TakeBack() {
         devices::MouseShow();
     }
     devices::Beep(devices::BeepClick);
-    rules::LastMoveStamp = engine::ClockNow();
+    rules::LastMoveStamp = platform::ClockNow();
 }
 
 void ReplayForward() {
@@ -182,7 +182,7 @@ void ReplayForward() {
     } else {
         devices::Beep(devices::BeepError);
     }
-    rules::LastMoveStamp = engine::ClockNow();
+    rules::LastMoveStamp = platform::ClockNow();
 }
 
 }  // namespace record

@@ -8,8 +8,8 @@
 #include "book/book_building.h"
 #include "book/book_file.h"
 #include "devices/sound.h"
-#include "engine/clocks.h"
 #include "engine/think.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
@@ -81,7 +81,7 @@ int EvaluateRecord(std::FILE* fbk, std::FILE* text, std::int32_t i) {
     if (record.LineValue != NotEvaluated) {
         return 1;
     }
-    rules::LastMoveStamp = engine::ClockNow();
+    rules::LastMoveStamp = platform::ClockNow();
     const int refused = PlayLine(record.LineText);
     if (refused > 0) {
         devices::Beep(devices::BeepError);

@@ -5,8 +5,8 @@
 #include "book/book.h"
 #include "book/book_building.h"
 #include "devices/sound.h"
-#include "engine/clocks.h"
 #include "engine/think.h"
+#include "platform/clock.h"
 #include "record/printer_log.h"
 #include "record/take_back.h"
 #include "rules/game_state.h"
@@ -136,11 +136,11 @@ void ChargeClock() {
         // first move may have left its own time there.
         rules::ClockRecord[1] =
             rules::SideToMove == rules::Black ? rules::WhiteClockTotal : rules::BlackClockTotal;
-        rules::LastMoveStamp = engine::ClockNow();
+        rules::LastMoveStamp = platform::ClockNow();
         return;
     }
-    std::int32_t now = engine::ClockNow();
-    std::int32_t elapsed = engine::ElapsedTime(rules::LastMoveStamp, now);
+    std::int32_t now = platform::ClockNow();
+    std::int32_t elapsed = platform::ElapsedTime(rules::LastMoveStamp, now);
     bool whiteMoved = rules::SideToMove == rules::Black;
     std::int32_t& total = whiteMoved ? rules::WhiteClockTotal : rules::BlackClockTotal;
     total += elapsed;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/clocks.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "platform/clock.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
 #include "uci/go.h"
@@ -112,9 +112,9 @@ void BenchCommand(const std::vector<std::string>& words) {
     for (int k = 0; k < count; ++k) {
         HandleLine(std::string("position startpos moves ") + BenchPositions[k]);
         engine::ClearSearchTables();
-        const std::int32_t start = engine::ClockNow();
+        const std::int32_t start = platform::ClockNow();
         engine::Think();
-        const std::int32_t t = engine::ElapsedTime(start, engine::ClockNow());
+        const std::int32_t t = platform::ElapsedTime(start, platform::ClockNow());
         totalNodes += engine::NodeCount;
         totalTime += t;
         Reply("Position " + std::to_string(k + 1) + "/" + std::to_string(count) + ": nodes " +

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <deque>
 
-#include "engine/clocks.h"
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think.h"
 #include "engine/think_observer.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
@@ -97,7 +97,7 @@ std::vector<std::string> BestLineMoves() {
 }
 
 void ReplyInfoScore(const std::string& score) {
-    const std::int32_t t = engine::ElapsedTime(engine::ThinkStart, engine::ClockNow());
+    const std::int32_t t = platform::ElapsedTime(engine::ThinkStart, platform::ClockNow());
     std::string line = "info depth " + std::to_string(Go.Depth) + " score " + score + " nodes " +
                        std::to_string(engine::NodeCount) + " nps " +
                        std::to_string(engine::NodesPerSecond(t)) + " time " +
@@ -145,7 +145,8 @@ void OnIterationDone(std::int16_t depth, std::int16_t score) {
 
 // After a second of thinking, each root move as its search begins.
 void OnRootSearchStarted(int i, std::int16_t, std::int16_t) {
-    if (i == Go.CurrentMove || engine::ElapsedTime(engine::ThinkStart, engine::ClockNow()) < 100) {
+    if (i == Go.CurrentMove ||
+        platform::ElapsedTime(engine::ThinkStart, platform::ClockNow()) < 100) {
         return;
     }
     Go.CurrentMove = i;

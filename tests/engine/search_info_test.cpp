@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/clocks.h"
+#include "platform/clock.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST(SearchInfo, RootCounterAndMoveNumber) {
 
 TEST(SearchInfo, NodesPerSecondDividesByAtLeastOneHundredth) {
     engine::NodeCount = 12345;
-    EXPECT_EQ(1234500, engine::NodesPerSecond(engine::ElapsedTime(500, 500)));
+    EXPECT_EQ(1234500, engine::NodesPerSecond(platform::ElapsedTime(500, 500)));
     engine::NodeCount = 2000000000;
     EXPECT_EQ(2000000000, engine::NodesPerSecond(100));
 }

@@ -1,11 +1,9 @@
-#include "engine/clocks.h"
-
 #include "platform/clock.h"
 
-namespace engine {
+namespace platform {
 
 std::int32_t ClockNow() {
-    return platform::TimeOfDay();
+    return TimeOfDay();
 }
 
 std::int32_t ElapsedTime(std::int32_t a, std::int32_t b) {
@@ -16,4 +14,4 @@ std::int32_t ElapsedTime(std::int32_t a, std::int32_t b) {
     return d == 0 ? 1 : d;
 }
 
-}  // namespace engine
+}  // namespace platform
