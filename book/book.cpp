@@ -4,7 +4,6 @@
 #include "devices/sound.h"
 #include "engine/search_info.h"
 #include "platform/backend.h"
-#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "rules/game_state.h"
@@ -108,7 +107,7 @@ void ShowContinuation(int wholeMoves) {
 // the book then stays as it was.
 bool KeyArrives() {
     while (!platform::KeyPressed()) {
-        if (platform::QuitRequested() || platform::InputExhausted()) {
+        if (platform::InputEnded()) {
             return false;
         }
         platform::PumpEvents();

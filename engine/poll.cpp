@@ -68,7 +68,7 @@ void Poll() {
     }
     ShowRunningClock(now);
     ReadWaitingKeys();
-    if (platform::QuitRequested()) {
+    if (platform::InputEnded()) {
         AbortFlag = 1;
     }
     CheckTime();

@@ -1,25 +1,32 @@
 #include "platform/backend.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/backend_hooks.h"
-#include "platform/headless/headless.h"
+#include "platform/backend_table.h"
 
 namespace platform {
 
+bool Thinking = false;
+
 namespace {
 
-bool ScreenOpen = false;
-bool BreakArmed = false;
-volatile sig_atomic_t BreakPressed = 0;
-struct sigaction BreakBefore {};  // what Ctrl+C did before the break key was armed
+// Every backend built into the program, one line each; without ROCHADIX_VIDEO the first.
+const Backend* const BuiltIn[] = {
+    &SdlBackend,
+    &HeadlessBackend,
+};
 
-void OnBreak(int) {
-    BreakPressed = 1;
+const Backend* Chosen = nullptr;
+bool ScreenOpen = false;
+
+const Backend* Named(const std::string& name) {
+    for (const Backend* backend : BuiltIn) {
+        if (name == backend->Name) {
+            return backend;
+        }
+    }
+    return nullptr;
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -35,14 +42,38 @@ std::filesystem::path ExecutableDirectory() {
 
 }  // namespace
 
+std::span<const Backend* const> BuiltInBackends() {
+    return BuiltIn;
+}
+
+const Backend& ActiveBackend() {
+    if (Chosen == nullptr) {
+        const char* video = std::getenv("ROCHADIX_VIDEO");
+        Chosen = video != nullptr ? Named(video) : nullptr;
+        if (Chosen == nullptr) {
+            Chosen = BuiltIn[0];
+        }
+    }
+    return *Chosen;
+}
+
+int SelectBackend(const std::string& name) {
+    const Backend* backend = Named(name);
+    if (backend == nullptr) {
+        return 0;
+    }
+    Chosen = backend;
+    return 1;
+}
+
 bool OpenScreen() {
-    ScreenOpen = HeadlessSelected() ? HeadlessOpenScreen() : SdlOpenScreen();
+    ScreenOpen = ActiveBackend().OpenScreen();
     return ScreenOpen;
 }
 
 void CloseScreen() {
-    if (ScreenOpen && !HeadlessSelected()) {
-        SdlCloseScreen();
+    if (ScreenOpen) {
+        ActiveBackend().CloseScreen();
     }
     ScreenOpen = false;
 }
@@ -51,40 +82,13 @@ void PumpEvents() {
     PollInput(PollKind::Key);
 }
 
-bool QuitRequested() {
-    return !HeadlessSelected() && SdlQuitRequested();
+bool InputEnded() {
+    return ActiveBackend().InputEnded();
 }
 
-// Disarmed, the break key does nothing in the window, as on the PC; a headless run gets back
-// whatever Ctrl+C did before, so automation can still stop it.
-void ArmBreakKey(bool armed) {
-    BreakArmed = armed;
-    BreakPressed = 0;
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    if (armed) {
-        action.sa_handler = OnBreak;
-        sigaction(SIGINT, &action, &BreakBefore);
-    } else if (HeadlessSelected()) {
-        sigaction(SIGINT, &BreakBefore, nullptr);
-    } else {
-        action.sa_handler = SIG_IGN;
-        sigaction(SIGINT, &action, nullptr);
-    }
-    if (!HeadlessSelected()) {
-        SdlArmBreakKey(armed);
-    }
-}
-
-void CheckBreakKey() {
-    if (BreakArmed && BreakPressed) {
-        std::exit(255);
-    }
-}
-
-void BreakKeyPressed() {
-    BreakPressed = 1;
-    CheckBreakKey();
+void SetThinking(bool thinking) {
+    Thinking = thinking;
+    ActiveBackend().ThinkingChanged();
 }
 
 std::string DataPath(const std::string& name) {

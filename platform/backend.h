@@ -1,15 +1,15 @@
-// The machine under the program: an SDL2 window, or the headless backend for tests.
+// The machine under the program: a window, or the headless backend for tests. Which one is
+// chosen once, at the first use of the platform (see platform/backend_table.h).
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace platform {
 
 bool OpenScreen();  // false: no usable display ("no VGA")
 void CloseScreen();
-void PumpEvents();             // rate-limited: window events and a present of a changed frame
-bool QuitRequested();          // the window's close button was pressed
+void PumpEvents();             // window events and a present of a changed frame, rate-limited
+bool InputEnded();             // no input will come any more: the window closed, the script ended
 void ArmBreakKey(bool armed);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
 // The computer is thinking: the headless backend holds ordinary scripted input back meanwhile
 // and delivers only the keys meant for a think; while thinking its virtual clock runs. In the

@@ -1,44 +1,32 @@
-// Speaker, clock and the input polls: each goes to the selected backend.
+// Speaker, clock and the input polls: each goes to the active backend.
 #include <chrono>
 #include <ctime>
 
-#include "platform/backend.h"
-#include "platform/backend_hooks.h"
+#include "platform/backend_table.h"
 #include "platform/clock.h"
-#include "platform/headless/headless.h"
 #include "platform/speaker.h"
 
 namespace platform {
 
 void PollInput(PollKind kind) {
     CheckBreakKey();
-    if (HeadlessSelected()) {
-        HeadlessPoll(kind);
-    } else {
-        SdlPoll(kind);
-    }
-}
-
-void WaitForInput() {
-    if (!HeadlessSelected()) {
-        SdlWaitForInput();
-    }
+    ActiveBackend().Poll(kind);
 }
 
 void Sound(int hertz) {
-    HeadlessSelected() ? HeadlessSound(hertz) : SdlSound(hertz);
+    ActiveBackend().Sound(hertz);
 }
 
 void NoSound() {
-    HeadlessSelected() ? HeadlessNoSound() : SdlNoSound();
+    ActiveBackend().NoSound();
 }
 
 void Delay(int milliseconds) {
-    HeadlessSelected() ? HeadlessDelay(milliseconds) : SdlDelay(milliseconds);
+    ActiveBackend().Delay(milliseconds);
 }
 
 void Bell() {
-    HeadlessSelected() ? HeadlessBell() : SdlBell();
+    ActiveBackend().Bell();
 }
 
 std::int32_t SystemTimeOfDay() {
@@ -54,7 +42,7 @@ std::int32_t SystemTimeOfDay() {
 }
 
 std::int32_t TimeOfDay() {
-    return HeadlessSelected() ? HeadlessTimeOfDay() : SystemTimeOfDay();
+    return ActiveBackend().TimeOfDay();
 }
 
 }  // namespace platform

@@ -1,23 +1,11 @@
 #include "platform/keyboard.h"
 
 #include "platform/backend.h"
-#include "platform/backend_hooks.h"
-#include "platform/headless/headless.h"
+#include "platform/backend_table.h"
 
 namespace platform {
 
 std::deque<std::uint8_t> KeyBuffer;
-
-namespace {
-
-// A headless read gives up after this many empty polls (while thinking: 10 virtual seconds).
-constexpr int HeadlessReadPolls = 1000;
-
-bool InputEnded() {
-    return HeadlessSelected() ? InputExhausted() : QuitRequested();
-}
-
-}  // namespace
 
 bool KeyPressed() {
     PollInput(PollKind::Key);
@@ -25,14 +13,15 @@ bool KeyPressed() {
 }
 
 std::uint8_t ReadKey() {
+    const int patience = ActiveBackend().ReadKeyPatience;
     int polls = 0;
     while (KeyBuffer.empty()) {
         PollInput(PollKind::Key);
         if (KeyBuffer.empty()) {
-            if (InputEnded() || (HeadlessSelected() && ++polls >= HeadlessReadPolls)) {
+            if (InputEnded() || (patience > 0 && ++polls >= patience)) {
                 return 0;
             }
-            WaitForInput();
+            ActiveBackend().WaitForInput();
         }
     }
     std::uint8_t key = KeyBuffer.front();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/backend_hooks.h"
+#include "platform/backend_table.h"
 #include "platform/mouse_driver_state.h"
 
 namespace platform {
@@ -55,6 +55,7 @@ std::uint16_t MouseReset() {
     MouseDriver = MouseDriverState{};
     MouseDriver.ShapeCalls = shapeCalls;
     MouseDriver.Active = true;
+    ActiveBackend().PointerPlaced();
     return 0xFFFF;
 }
 
@@ -81,6 +82,7 @@ MouseState MouseGetState() {
 void MouseSetPos(int x, int y) {
     if (MouseDriver.Active) {
         MouseDriverMove(x, y);
+        ActiveBackend().PointerPlaced();
     }
 }
 

@@ -1,5 +1,6 @@
 // The printer channel. ROCHADIX_PRINTER names a file or device to append to, or "lp" to hand
-// every finished line to the lp command; without it the output goes to drucker.txt.
+// every finished line to the lp command; without it the output goes where the backend says
+// (the window: drucker.txt; headless: only into its record).
 #include "platform/printer.h"
 
 #include <fcntl.h>
@@ -9,8 +10,7 @@
 
 #include <cstdlib>
 
-#include "platform/backend_hooks.h"
-#include "platform/headless/headless.h"
+#include "platform/backend_table.h"
 
 extern char** environ;
 
@@ -72,10 +72,6 @@ int WriteToLp(const std::string& bytes) {
     return result;
 }
 
-bool PrinterConfigured() {
-    return std::getenv("ROCHADIX_PRINTER") != nullptr;
-}
-
 }  // namespace
 
 int PrinterOpen() {
@@ -83,29 +79,29 @@ int PrinterOpen() {
         return 1;
     }
     const char* target = std::getenv("ROCHADIX_PRINTER");
-    if (target == nullptr && HeadlessSelected()) {
+    if (target == nullptr) {
+        target = ActiveBackend().PrinterDefault;
+    }
+    if (target == nullptr) {
         return 1;
     }
-    if (target != nullptr && std::string(target) == "lp") {
+    if (std::string(target) == "lp") {
         PrinterToLp = true;
         return 1;
     }
-    const char* path = target != nullptr ? target : "drucker.txt";
-    PrinterFile = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    PrinterFile = open(target, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     return PrinterFile >= 0 ? 1 : 0;
 }
 
 int PrinterWrite(const std::string& bytes) {
-    if (HeadlessSelected()) {
-        HeadlessPrinterCopy(bytes);
-        if (!PrinterConfigured()) {
-            return 1;
-        }
-    }
+    ActiveBackend().PrinterCopy(bytes);
     if (!PrinterOpen()) {
         return 0;
     }
-    return PrinterToLp ? WriteToLp(bytes) : WriteAll(PrinterFile, bytes);
+    if (PrinterToLp) {
+        return WriteToLp(bytes);
+    }
+    return PrinterFile >= 0 ? WriteAll(PrinterFile, bytes) : 1;
 }
 
 void PrinterClose() {

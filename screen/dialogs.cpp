@@ -4,7 +4,6 @@
 
 #include "devices/sound.h"
 #include "platform/backend.h"
-#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "rules/settings.h"
 #include "screen/info_panels.h"
@@ -29,7 +28,7 @@ void ShowInStrip(std::uint8_t column, const std::string& text, std::uint8_t widt
 // Waits for a key; false when the input has ended instead.
 bool WaitForKey() {
     while (!platform::KeyPressed()) {
-        if (platform::QuitRequested() || platform::InputExhausted()) {
+        if (platform::InputEnded()) {
             return false;
         }
     }

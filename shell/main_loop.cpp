@@ -5,7 +5,6 @@
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "platform/backend.h"
-#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "record/take_back.h"
@@ -217,17 +216,13 @@ void ClassifyClick(Point press, Point release) {
     }
 }
 
-bool InputEnded() {
-    return platform::QuitRequested() || platform::InputExhausted();
-}
-
 void HandleMouse() {
     if (devices::LeftButtonDown()) {
         int count = 0;
         Point press{}, release{};
         devices::MousePressInfo(0, count, press.X, press.Y);
         while (!devices::MouseReleaseInfo(0, count, release.X, release.Y)) {
-            if (InputEnded()) {
+            if (platform::InputEnded()) {
                 return;
             }
         }
@@ -260,7 +255,7 @@ void MainLoop() {
                 return;
             }
         }
-        if (InputEnded()) {
+        if (platform::InputEnded()) {
             return;
         }
     }

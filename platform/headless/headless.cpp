@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/backend_hooks.h"
+#include "platform/backend_table.h"
 #include "platform/headless/headless_state.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
@@ -19,14 +19,12 @@ namespace platform {
 std::vector<ToneEvent> ToneLog;
 std::string PrinterLog;
 std::deque<ScriptItem> Script;
-bool Thinking = false;
 
 namespace {
 
 constexpr std::int64_t Noon = 12LL * 3600 * 1000;
 constexpr std::int64_t Day = 24LL * 3600 * 1000;
 
-bool HeadlessChosen = false;
 bool VgaPresent = true;
 bool RealClock = false;
 bool ScriptLoaded = false;
@@ -138,16 +136,8 @@ void QueueItem(const ScriptItem& item) {
     Exhausted = false;
 }
 
-bool HeadlessSelected() {
-    static const bool fromEnvironment = [] {
-        const char* video = std::getenv("ROCHADIX_VIDEO");
-        return video != nullptr && std::string(video) == "headless";
-    }();
-    return HeadlessChosen || fromEnvironment;
-}
-
 void UseHeadless() {
-    HeadlessChosen = true;
+    SelectBackend(HeadlessBackend.Name);
 }
 
 void HeadlessReset() {
@@ -187,11 +177,6 @@ void SetRealClock(bool real) {
     RealClock = real;
 }
 
-void SetThinking(bool thinking) {
-    Thinking = thinking;
-    ThinkStart = VirtualTime();
-}
-
 bool InputExhausted() {
     return Exhausted;
 }
@@ -204,7 +189,9 @@ void AdvanceVirtualTime(std::int32_t hundredths) {
     VirtualMs += static_cast<std::int64_t>(hundredths) * 10;
 }
 
-bool HeadlessOpenScreen() {
+namespace {
+
+bool OpenHeadlessScreen() {
     if (!VgaPresent) {
         return false;
     }
@@ -219,7 +206,7 @@ bool HeadlessOpenScreen() {
     return true;
 }
 
-void HeadlessPoll(PollKind kind) {
+void PollScript(PollKind kind) {
     if (Thinking) {
         if (kind == PollKind::Key) {
             AdvanceVirtualTime(1);
@@ -237,26 +224,26 @@ void HeadlessPoll(PollKind kind) {
     DeliverNext(kind);
 }
 
-void HeadlessSound(int hertz) {
-    HeadlessNoSound();
-    ToneHertz = hertz;
-    ToneStart = VirtualMs;
-}
-
-void HeadlessNoSound() {
+void RecordNoSound() {
     if (ToneHertz != 0) {
         LogTone({Hundredths(ToneStart), ToneHertz, static_cast<int>(VirtualMs - ToneStart)});
     }
     ToneHertz = 0;
 }
 
-void HeadlessDelay(int milliseconds) {
+void RecordSound(int hertz) {
+    RecordNoSound();
+    ToneHertz = hertz;
+    ToneStart = VirtualMs;
+}
+
+void AdvanceDelay(int milliseconds) {
     if (milliseconds > 0) {
         VirtualMs += milliseconds;
     }
 }
 
-void HeadlessBell() {
+void RecordBell() {
     LogTone({VirtualTime(), 0, 0});
 }
 
@@ -264,9 +251,41 @@ std::int32_t HeadlessTimeOfDay() {
     return RealClock ? SystemTimeOfDay() : VirtualTime();
 }
 
-void HeadlessPrinterCopy(const std::string& bytes) {
+void RecordPrinted(const std::string& bytes) {
     PrinterLog += bytes;
     AppendToFile("ROCHADIX_PRINTER_LOG", bytes);
 }
+
+// The script is asked only while the computer is not thinking, so a think never sees the
+// input as ended.
+bool ScriptEnded() {
+    return Exhausted && !Thinking;
+}
+
+void StartThinkClock() {
+    ThinkStart = VirtualTime();
+}
+
+}  // namespace
+
+const Backend HeadlessBackend = {
+    .Name = "headless",
+    .OpenScreen = OpenHeadlessScreen,
+    .CloseScreen = [] {},
+    .Poll = PollScript,
+    .WaitForInput = [] {},
+    .InputEnded = ScriptEnded,
+    .ReadKeyPatience = 1000,  // ten virtual seconds while thinking
+    .ThinkingChanged = StartThinkClock,
+    .PointerPlaced = [] {},
+    .Sound = RecordSound,
+    .NoSound = RecordNoSound,
+    .Delay = AdvanceDelay,
+    .Bell = RecordBell,
+    .TimeOfDay = HeadlessTimeOfDay,
+    .ArmBreakKey = [](bool armed) { armed ? CatchInterrupt() : RestoreInterrupt(); },
+    .PrinterCopy = RecordPrinted,
+    .PrinterDefault = nullptr,
+};
 
 }  // namespace platform

@@ -18,8 +18,7 @@ struct ToneEvent {
 extern std::vector<ToneEvent> ToneLog;  // every tone and bell, in order
 extern std::string PrinterLog;          // every byte sent to the printer channel
 
-bool HeadlessSelected();  // ROCHADIX_VIDEO=headless, or UseHeadless() was called
-void UseHeadless();       // select the headless backend from code (tests, rochadix-uci)
+void UseHeadless();  // select the headless backend from code (tests, rochadix-uci)
 // Empty input, cleared surface and records, printer closed, mouse present and at (0, 0),
 // pointer hidden, virtual clock at 12:00:00.00, the generator seeded with 1.
 void HeadlessReset();

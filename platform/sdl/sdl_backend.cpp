@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backend_hooks.h"
+#include "platform/backend_table.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
 #include "platform/sdl/sdl_window.h"
@@ -33,7 +33,6 @@ Uint64 LastPresent = 0;
 Uint64 PresentCost = 0;  // milliseconds the last present took
 Uint64 LastActivity = 0;
 bool WindowClosed = false;
-bool BreakArmed = false;
 bool FrameStale = true;      // the window needs the frame again (exposed, resized, pointer moved)
 MouseDriverState Presented;  // the pointer as last drawn
 
@@ -225,9 +224,24 @@ bool HoldEvents(PollKind kind, Uint64 now) {
     return true;
 }
 
-}  // namespace
+void CloseWindow() {
+    SdlAudioClose();
+    if (Texture != nullptr) {
+        SDL_DestroyTexture(Texture);
+    }
+    if (Renderer != nullptr) {
+        SDL_DestroyRenderer(Renderer);
+    }
+    if (Window != nullptr) {
+        SDL_DestroyWindow(Window);
+    }
+    Texture = nullptr;
+    Renderer = nullptr;
+    Window = nullptr;
+    SDL_Quit();
+}
 
-bool SdlOpenScreen() {
+bool OpenWindow() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!Set("SDL_VIDEODRIVER")) {
@@ -249,7 +263,7 @@ bool SdlOpenScreen() {
                                       SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight)
                   : nullptr;
     if (Texture == nullptr) {
-        SdlCloseScreen();
+        CloseWindow();
         return false;
     }
     SDL_RenderSetLogicalSize(Renderer, ScreenWidth, ScreenHeight);
@@ -265,24 +279,15 @@ bool SdlOpenScreen() {
     return true;
 }
 
-void SdlCloseScreen() {
-    SdlAudioClose();
-    if (Texture != nullptr) {
-        SDL_DestroyTexture(Texture);
+void WaitForEvents() {
+    if (Window == nullptr) {
+        return;
     }
-    if (Renderer != nullptr) {
-        SDL_DestroyRenderer(Renderer);
-    }
-    if (Window != nullptr) {
-        SDL_DestroyWindow(Window);
-    }
-    Texture = nullptr;
-    Renderer = nullptr;
-    Window = nullptr;
-    SDL_Quit();
+    PresentIfChanged(SDL_GetTicks64(), true);
+    SDL_WaitEventTimeout(nullptr, 10);
 }
 
-void SdlPoll(PollKind kind) {
+void PollEvents(PollKind kind) {
     if (Window == nullptr) {
         return;
     }
@@ -295,27 +300,11 @@ void SdlPoll(PollKind kind) {
     }
     PresentIfChanged(now, false);
     if (!Thinking && now - LastActivity > IdleTicks && KeyBuffer.empty()) {
-        SdlWaitForInput();
+        WaitForEvents();
     }
 }
 
-void SdlWaitForInput() {
-    if (Window == nullptr) {
-        return;
-    }
-    PresentIfChanged(SDL_GetTicks64(), true);
-    SDL_WaitEventTimeout(nullptr, 10);
-}
-
-void SdlSound(int hertz) {
-    SdlSetTone(hertz);
-}
-
-void SdlNoSound() {
-    SdlSetTone(0);
-}
-
-void SdlDelay(int milliseconds) {
+void DelayShowing(int milliseconds) {
     Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(milliseconds > 0 ? milliseconds : 0);
     for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
         if (Window != nullptr) {
@@ -326,16 +315,30 @@ void SdlDelay(int milliseconds) {
     }
 }
 
-void SdlBell() {
-    SdlStartBell();
-}
-
-bool SdlQuitRequested() {
+bool WindowWasClosed() {
     return WindowClosed;
 }
 
-void SdlArmBreakKey(bool armed) {
-    BreakArmed = armed;
-}
+}  // namespace
+
+const Backend SdlBackend = {
+    .Name = "sdl",
+    .OpenScreen = OpenWindow,
+    .CloseScreen = CloseWindow,
+    .Poll = PollEvents,
+    .WaitForInput = WaitForEvents,
+    .InputEnded = WindowWasClosed,
+    .ReadKeyPatience = 0,
+    .ThinkingChanged = [] {},
+    .PointerPlaced = [] {},
+    .Sound = SdlSetTone,
+    .NoSound = [] { SdlSetTone(0); },
+    .Delay = DelayShowing,
+    .Bell = SdlStartBell,
+    .TimeOfDay = SystemTimeOfDay,
+    .ArmBreakKey = [](bool armed) { armed ? CatchInterrupt() : IgnoreInterrupt(); },
+    .PrinterCopy = [](const std::string&) {},
+    .PrinterDefault = "drucker.txt",
+};
 
 }  // namespace platform

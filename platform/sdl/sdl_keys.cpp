@@ -1,4 +1,4 @@
-#include "platform/backend_hooks.h"
+#include "platform/backend_table.h"
 #include "platform/cp437.h"
 #include "platform/sdl/sdl_window.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/backend_hooks.h"
+#include "platform/backend_table.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
