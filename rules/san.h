@@ -1,0 +1,24 @@
+// Standard algebraic notation with English piece letters, as game files write and read it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/game_state.h"
+
+namespace rules {
+
+std::vector<Move> LegalMoves();  // of the position at Ply, in generation order
+// A legal move of the position at Ply, before it is made: Nbd2, exd6, e8=Q+, O-O, Qh4#.
+std::string SanText(const Move& move);
+// A move as other programs write it (SAN, long algebraic, O-O or 0-0, signs and "e.p."):
+// 1 with the one legal move the text names, 0 when it names none or several.
+int ParseSan(const std::string& text, Move& move);
+std::string MoveEntryText(const Move& move);
+// The game's half-moves 1..HistoryIndex in SAN, replayed from the position it started from;
+// the game state is left exactly as it was.
+std::vector<std::string> GameSan();
+// Puts the game's start position on the Board, with no half-move played; nothing is drawn.
+void SetUpStartPosition();  // E2E4, E7E8S: the move as PlayMoveText takes it
+
+}  // namespace rules
