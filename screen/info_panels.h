@@ -6,7 +6,8 @@
 namespace screen {
 
 inline constexpr char ProgramName[] = "Rochadix";
-inline constexpr char VersionText[] = "0.14";
+inline constexpr char VersionText[] = ROCHADIX_VERSION;  // from the build
+inline constexpr char VersionYear[] = ROCHADIX_YEAR;
 
 void TitleScreen(const std::string& version, const std::string& notice);  // returns after a key
 void DrawTitleBar();

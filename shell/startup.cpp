@@ -19,8 +19,6 @@ namespace shell {
 
 namespace {
 
-inline constexpr char VersionText[] = "0.14";
-inline constexpr char TitleNotice[] = " - freier Nachbau";
 inline constexpr char NoVgaText[] = "Keine VGA-Grafikkarte gefunden !";
 
 void ShowClocks() {
@@ -70,7 +68,7 @@ int ProgramMain() {
         return 0;
     }
     platform::ArmBreakKey(true);
-    screen::TitleScreen(VersionText, TitleNotice);
+    screen::TitleScreen(screen::VersionText, std::string(" - ") + screen::VersionYear);
     platform::ArmBreakKey(false);
     int ran = RunProgram();
     platform::CloseScreen();
