@@ -6,7 +6,7 @@ namespace screen {
 
 namespace {
 
-inline constexpr char CreditText[] = "Schach gegen den Computer, neu gebaut";
+inline constexpr char CreditText[] = "Schach gegen den Computer";
 
 void TitleLine(int y, int size, int colour, const std::string& text) {
     platform::SetTextStyle(platform::TriplexFont, size);

@@ -74,7 +74,7 @@ TEST(MoveList, TakingBackInsideTheListClearsOnlyTheMovesEntry) {
     EXPECT_EQ(empty, record_session::MoveListArea());
 }
 
-// All the way back and forward again: the list is rebuilt with its scrolling, and the printer
+// All the way back and forward again: the list is drawn again with its scrolling, and the printer
 // prints the game a second time after the notes of the take backs.
 TEST(MoveList, WholeGameBackAndForwardIsRewritten) {
     record_session::StartUserGame();
