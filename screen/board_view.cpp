@@ -2,6 +2,7 @@
 
 #include "platform/surface.h"
 #include "rules/settings.h"
+#include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace screen {
@@ -28,21 +29,22 @@ void FillInterior(rules::Square s) {
     int y;
     SquareCorner(s, x, y);
     platform::SetFillColor(SquareColour(s));
-    platform::Bar(x, y, x + 31, y + 31);
+    platform::Bar(x, y, x + InteriorSize - 1, y + InteriorSize - 1);
 }
 
 void DrawCell(int j, int i) {
-    int x = 17 + 41 * j;
-    int y = 42 + 41 * i;
+    const int x = GridX + CellSize * j;
+    const int y = GridY + CellSize * i;
+    const int e = CellSize - 1;  // the cell's last pixel
     bool dark = ((j + 1) + (8 - i)) % 2 == 0;
     platform::SetFillColor(dark ? DarkSquareColour : LightSquareColour);
-    platform::Bar(x, y, x + 40, y + 40);
+    platform::Bar(x, y, x + e, y + e);
     platform::SetColor(dark ? 14 : 15);
-    platform::Line(x, y + 40, x, y);
-    platform::Line(x, y, x + 40, y);
+    platform::Line(x, y + e, x, y);
+    platform::Line(x, y, x + e, y);
     platform::SetColor(dark ? 0 : 8);
-    platform::Line(x + 1, y + 40, x + 40, y + 40);
-    platform::Line(x + 40, y + 40, x + 40, y + 1);
+    platform::Line(x + 1, y + e, x + e, y + e);
+    platform::Line(x + e, y + e, x + e, y + 1);
 }
 
 }  // namespace
@@ -54,18 +56,15 @@ bool SquareIsDark(int f, int r) {
 void SquareCorner(rules::Square s, int& x, int& y) {
     int f = FileOf(s);
     int r = RankOf(s);
-    if (rules::BoardRotated) {
-        x = 350 - 41 * f;
-        y = 41 * r + 6;
-    } else {
-        x = 41 * f - 19;
-        y = 375 - 41 * r;
-    }
+    const int column = rules::BoardRotated ? 8 - f : f - 1;
+    const int row = rules::BoardRotated ? r - 1 : 8 - r;
+    x = GridX + CellSize * column + InteriorInset;
+    y = GridY + CellSize * row + InteriorInset;
 }
 
 void DrawBoardBase() {
     HidePointer();
-    Panel(0, 25, 361, 386);
+    Panel(BoardRect);
     for (int i = 0; i < 8; ++i) {
         for (int j = 0; j < 8; ++j) {
             DrawCell(j, i);
@@ -77,23 +76,22 @@ void DrawBoardBase() {
 void DrawCoordinates() {
     HidePointer();
     platform::SetFillColor(7);
-    platform::Bar(27, 30, 335, 40);
-    platform::Bar(5, 52, 15, 360);
-    platform::Bar(347, 52, 357, 360);
-    platform::Bar(27, 372, 335, 382);
+    for (const Rect& strip : {TopStripRect, LeftStripRect, RightStripRect, BottomStripRect}) {
+        platform::Bar(strip.X1, strip.Y1, strip.X2, strip.Y2);
+    }
     ShowPointer();
     if (!rules::ShowCoordinates) {
         return;
     }
     for (int i = 0; i < 8; ++i) {
         std::string letter(1, static_cast<char>(rules::BoardRotated ? 'h' - i : 'a' + i));
-        ShadowText(37 + 41 * i, 35, letter, false);
-        ShadowText(37 + 41 * i, 377, letter, false);
+        ShadowText(FileLetterX + CellSize * i, TopLetterY, letter, false);
+        ShadowText(FileLetterX + CellSize * i, BottomLetterY, letter, false);
     }
     for (int i = 0; i < 8; ++i) {
         std::string digit(1, static_cast<char>(rules::BoardRotated ? '1' + i : '8' - i));
-        ShadowText(10, 62 + 41 * i, digit, false);
-        ShadowText(352, 62 + 41 * i, digit, false);
+        ShadowText(LeftDigitX, RankDigitY + CellSize * i, digit, false);
+        ShadowText(RightDigitX, RankDigitY + CellSize * i, digit, false);
     }
 }
 

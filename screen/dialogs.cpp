@@ -15,14 +15,15 @@ namespace {
 
 constexpr std::uint8_t KeyBackspace = 8;
 constexpr std::uint8_t KeyEnter = 13;
-constexpr int MaxDigits = 5;
+constexpr std::uint8_t MaxDigits = 5;
 
 constexpr char DepthPrompt[] = "Tiefe [1..30]:";
 constexpr char FixedTimePrompt[] = "feste Zeit/Zug:";
 constexpr char AverageTimePrompt[] = "\xED-Zeit/Zug:";  // 0xED: the sign for an average
 
-void ShowInStrip(std::uint8_t column, const std::string& text, std::uint8_t width) {
-    TextField(440, 370, column, 1, text, StylePlain, width);
+// The number being typed, at its column of the input strip.
+void ShowNumber(std::uint8_t column, const std::string& digits) {
+    TextField({CommandOrigin, column, InputField.Row, MaxDigits}, digits, StylePlain);
 }
 
 // Waits for a key; false when the input has ended instead.
@@ -55,7 +56,7 @@ bool ReadDigits(std::uint8_t column, std::string& buffer) {
             accepted = true;
         }
         if (accepted) {
-            ShowInStrip(column, buffer, MaxDigits);
+            ShowNumber(column, buffer);
         } else {
             devices::Beep(devices::BeepError);
         }
@@ -65,9 +66,9 @@ bool ReadDigits(std::uint8_t column, std::string& buffer) {
 // The dialog's frame: prompt, number, cleared strip, level text. Settings change only
 // when a number was entered.
 bool AskNumber(const std::string& prompt, std::int32_t max, std::int32_t& number) {
-    ShowInStrip(3, prompt, 21);
-    number = ReadNumber(static_cast<std::uint8_t>(prompt.size() + 4), 1, max);
-    ShowInStrip(3, "", 21);
+    TextField(InputField, prompt, StylePlain);
+    number = ReadNumber(static_cast<std::uint8_t>(InputField.Column + prompt.size() + 1), 1, max);
+    TextField(InputField, "", StylePlain);
     return number >= 1;
 }
 
@@ -92,7 +93,7 @@ std::int32_t ReadNumber(std::uint8_t column, std::int32_t min, std::int32_t max)
             }
         }
         devices::Beep(devices::BeepError);
-        ShowInStrip(column, "", MaxDigits);
+        ShowNumber(column, "");
     }
 }
 

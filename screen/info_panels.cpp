@@ -42,22 +42,16 @@ inline constexpr ReplayButton ReplayButtons[] = {
     {447, "I<"}, {479, "<<"}, {515, "<"}, {547, ">"}, {575, ">>"}, {607, ">I"},
 };
 
-void InfoField(int c, int r, const std::string& text, std::uint8_t style, std::uint8_t w) {
-    TextField(InfoOrigin.X0, InfoOrigin.Y0, c, r, text, style, w);
-}
-
-void ClockField(int c, int r, const std::string& text, std::uint8_t style, std::uint8_t w) {
-    TextField(ClockOrigin.X0, ClockOrigin.Y0, c, r, text, style, w);
-}
-
+// The close box's cross, two pixels wide, three pixels inside the box.
 void DrawCloseBox() {
-    ThinPanel(621, 5, 633, 16);
+    const Rect& box = CloseBoxRect;
+    ThinPanel(box);
     HidePointer();
     platform::SetColor(0);
-    platform::Line(624, 8, 629, 13);
-    platform::Line(625, 8, 630, 13);
-    platform::Line(624, 13, 629, 8);
-    platform::Line(625, 13, 630, 8);
+    for (int dx = 0; dx <= 1; ++dx) {
+        platform::Line(box.X1 + 3 + dx, box.Y1 + 3, box.X1 + 8 + dx, box.Y1 + 8);
+        platform::Line(box.X1 + 3 + dx, box.Y1 + 8, box.X1 + 8 + dx, box.Y1 + 3);
+    }
     ShowPointer();
 }
 
@@ -79,58 +73,58 @@ std::string LevelText() {
 }  // namespace
 
 void DrawTitleBar() {
-    Panel(0, 0, 639, 21);
-    TextField(TitleOrigin.X0, TitleOrigin.Y0, 1, 1,
-              std::string(ProgramName) + " Version " + VersionText, StyleRaised, 0);
+    Panel(TitleBarRect);
+    TextField(TitleField, std::string(ProgramName) + " Version " + VersionText, StyleRaised);
     DrawCloseBox();
 }
 
 void DrawInfoPanel() {
-    Panel(0, 390, 639, 479);
+    Panel(InfoRect);
     for (const Label& label : InfoLabels) {
-        InfoField(label.Column, label.Row, label.Text, StyleRaised, 255);
+        TextField({InfoOrigin, label.Column, label.Row, OwnLength}, label.Text, StyleRaised);
     }
 }
 
 void ClearSearchInfo() {
-    InfoField(8, 5, "", StylePlain, 16);
-    InfoField(32, 5, "", StylePlain, 3);
-    InfoField(21, 6, "", StylePlain, 19);
-    InfoField(5, 7, "", StylePlain, 74);
+    TextField(SearchField, "", StylePlain);
+    TextField(DepthField, "", StylePlain);
+    TextField(WindowField, "", StylePlain);
+    TextField(BestLineField, "", StylePlain);
 }
 
 void DrawClockPanel() {
-    Panel(440, 25, 639, 58);
-    ClockField(6, 1, "weiss", StyleRaised, 0);
-    ClockField(16, 1, "schwarz", StyleRaised, 0);
-    ClockField(6, 2, "00:00:00", StylePlain, 0);
-    ClockField(16, 2, "00:00:00", StylePlain, 0);
-    Panel(440, 59, 639, 362);
+    Panel(ClockPanelRect);
+    TextField(WhiteNameField, "weiss", StyleRaised);
+    TextField(BlackNameField, "schwarz", StyleRaised);
+    TextField(WithWidth(WhiteClockField, NoClearing), "00:00:00", StylePlain);
+    TextField(WithWidth(BlackClockField, NoClearing), "00:00:00", StylePlain);
+    Panel(MoveListRect);
     ThickBevel = false;
-    for (int i = 0; i < 6; ++i) {
-        Panel(444 + 32 * i, 346, 475 + 32 * i, 358);
+    for (int i = 0; i < ReplayButtonCount; ++i) {
+        Panel(ReplayButtonRect(i));
     }
     ThickBevel = true;
     for (const ReplayButton& button : ReplayButtons) {
-        TextField(button.X0, 346, 1, 1, button.Text, StyleEngraved, 0);
+        TextField({{button.X0, FirstReplayButton.Y1}, 1, 1, NoClearing}, button.Text,
+                  StyleEngraved);
     }
 }
 
 void DrawSideMarker() {
     bool white = rules::RootSide == rules::White;
-    ClockField(4, 1, white ? "*" : " ", StylePlain, 1);
-    ClockField(14, 1, white ? " " : "*", StylePlain, 1);
+    TextField(WhiteMarkerField, white ? "*" : " ", StylePlain);
+    TextField(BlackMarkerField, white ? " " : "*", StylePlain);
 }
 
 void DrawCommandField() {
-    Panel(440, 367, 639, 386);
-    TextField(CommandOrigin.X0, CommandOrigin.Y0, 1, 1, ">", StyleRaised, 21);
+    Panel(CommandRect);
+    TextField(PromptField, ">", StyleRaised);
 }
 
 void ShowLevel() {
     std::string text = LevelText();
     if (!text.empty()) {
-        InfoField(52, 1, text, StylePlain, 26);
+        TextField(LevelField, text, StylePlain);
     }
 }
 
@@ -140,7 +134,7 @@ void RedrawScreen() {
         devices::MouseFitScreen();
         devices::MouseSetShape(devices::HandCursor);
         devices::MouseShow();
-        devices::MouseSetPosition(320, 240);
+        devices::MouseSetPosition(ScreenCentreX, ScreenCentreY);
     }
     DrawTitleBar();
     DrawInfoPanel();

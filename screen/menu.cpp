@@ -1,6 +1,7 @@
 #include "screen/menu.h"
 
 #include "rules/settings.h"
+#include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace screen {
@@ -9,87 +10,77 @@ namespace {
 
 inline constexpr int MenuTextColour = 1;
 
-void MenuText(int x0, int y0, int r, const std::string& text, std::uint8_t w) {
-    ColourTextField(x0, y0, 1, r, text, MenuTextColour, w);
-}
-
-void MenuRowPanel(int k) {
-    if (k == 15) {
-        ThinPanel(368, 364, 433, 383);
-    } else {
-        ThinPanel(368, 28 + 24 * (k - 1), 433, 50 + 24 * (k - 1));
-    }
+void MenuText(const Field& line, const std::string& text) {
+    ColourTextField(line, text, MenuTextColour);
 }
 
 void DrawComputerItem() {
-    MenuText(364, 52, 1, "Computer", 0);
+    MenuText(ComputerLine, "Computer");
     if (rules::ComputerOff == 1) {
-        MenuText(364, 52, 2, "   an", 7);
+        MenuText(ComputerOnLine, "   an");
     } else {
-        MenuText(368, 52, 2, "  aus", 6);
+        MenuText(ComputerOffLine, "  aus");
     }
 }
 
 void DrawCoordinatesItem() {
-    MenuText(364, 100, 1, "Koordin.", 0);
+    MenuText(CoordinatesLine, "Koordin.");
     if (rules::ShowCoordinates) {
-        MenuText(368, 100, 2, "  aus", 6);
+        MenuText(CoordinatesOffLine, "  aus");
     } else {
-        MenuText(364, 100, 2, "   an", 7);
+        MenuText(CoordinatesOnLine, "   an");
     }
 }
 
 void DrawSoundItem() {
-    MenuText(364, 153, 1, "", 7);
+    MenuText(SoundClearLine, "");
     if (rules::SoundOn) {
-        MenuText(368, 153, 1, "Ton aus", 0);
+        MenuText(SoundOffLine, "Ton aus");
     } else {
-        MenuText(364, 153, 1, " Ton an", 0);
+        MenuText(SoundOnLine, " Ton an");
     }
 }
 
 void DrawPrinterItem() {
-    MenuRowPanel(7);
-    MenuText(364, 172, 1, " drucke", 0);
+    ThinPanel(MenuRowRect(7));
+    MenuText(PrintMovesLine, " drucke");
     if (rules::PrinterOn == 1) {
-        MenuText(364, 172, 2,
+        MenuText(PrintMovesOffLine,
                  "Z\x81"
-                 "ge aus",
-                 0);
+                 "ge aus");
     } else {
-        MenuText(368, 172, 2,
+        MenuText(PrintMovesOnLine,
                  "Z\x81"
-                 "ge an",
-                 0);
+                 "ge an");
     }
 }
 
 void DrawBookItem() {
-    MenuRowPanel(9);
+    ThinPanel(MenuRowRect(9));
     if (rules::BookEnabled) {
-        MenuText(364, 225, 1, "Buch aus", 0);
+        MenuText(BookOffLine, "Buch aus");
     } else {
-        MenuText(368, 225, 1, "Buch an", 0);
+        MenuText(BookOnLine, "Buch an");
     }
 }
 
 void DrawInfoItem() {
-    MenuRowPanel(15);
+    ThinPanel(MenuRowRect(15));
     if (rules::InfoOn) {
-        MenuText(364, 368, 1, "Info aus", 0);
+        MenuText(InfoOffLine, "Info aus");
     } else {
-        MenuText(368, 368, 1, "Info an", 0);
+        MenuText(InfoOnLine, "Info an");
     }
 }
 
 }  // namespace
 
 void DrawMenu() {
-    Panel(365, 25, 436, 386);
-    for (int k = 1; k <= 15; ++k) {
-        MenuRowPanel(k);
+    Panel(MenuRect);
+    for (int k = 1; k <= MenuRows; ++k) {
+        ThinPanel(MenuRowRect(k));
     }
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= MenuRows; ++n) {
         DrawMenuItem(static_cast<std::uint8_t>(n));
     }
 }
@@ -97,21 +88,21 @@ void DrawMenu() {
 void DrawMenuItem(std::uint8_t n) {
     switch (n) {
         case 1:
-            MenuText(364, 28, 1, "  neue", 0);
-            MenuText(364, 28, 2, " Partie", 0);
+            MenuText(NewGameLine1, "  neue");
+            MenuText(NewGameLine2, " Partie");
             break;
         case 2:
             DrawComputerItem();
             break;
         case 3:
-            MenuText(364, 81, 1, " rechne", 0);
+            MenuText(ThinkLine, " rechne");
             break;
         case 4:
             DrawCoordinatesItem();
             break;
         case 5:
-            MenuText(368, 124, 1, " Brett", 0);
-            MenuText(364, 124, 2, " drehen", 0);
+            MenuText(TurnBoardLine1, " Brett");
+            MenuText(TurnBoardLine2, " drehen");
             break;
         case 6:
             DrawSoundItem();
@@ -120,15 +111,15 @@ void DrawMenuItem(std::uint8_t n) {
             DrawPrinterItem();
             break;
         case 8:
-            MenuText(364, 196, 1, " drucke", 0);
-            MenuText(364, 196, 2, "Stellung", 0);
+            MenuText(PrintPositionLine1, " drucke");
+            MenuText(PrintPositionLine2, "Stellung");
             break;
         case 9:
             DrawBookItem();
             break;
         case 10:
-            MenuText(368, 244, 1, " w\x84hle", 0);
-            MenuText(364, 244, 2, "  Buch", 0);
+            MenuText(ChooseBookLine1, " w\x84hle");
+            MenuText(ChooseBookLine2, "  Buch");
             break;
         case 15:
             DrawInfoItem();

@@ -46,6 +46,14 @@ void ThinPanel(int x1, int y1, int x2, int y2) {
     ThickBevel = true;
 }
 
+void Panel(const Rect& r) {
+    Panel(r.X1, r.Y1, r.X2, r.Y2);
+}
+
+void ThinPanel(const Rect& r) {
+    ThinPanel(r.X1, r.Y1, r.X2, r.Y2);
+}
+
 namespace {
 
 // Clears the field's strip when it has a width and leaves the font set for its text.
@@ -84,12 +92,20 @@ void TextField(int x0, int y0, int c, int r, const std::string& text, std::uint8
     ShowPointer();
 }
 
+void TextField(const Field& f, const std::string& text, std::uint8_t style) {
+    TextField(f.Origin.X0, f.Origin.Y0, f.Column, f.Row, text, style, f.Width);
+}
+
 void ColourTextField(int x0, int y0, int c, int r, const std::string& text, int colour,
                      std::uint8_t w) {
     HidePointer();
     PrepareField(x0, y0, c, r, text, w);
     DrawText(x0 + 8 * c - 2, y0 + 10 * r - 3, text, colour);
     ShowPointer();
+}
+
+void ColourTextField(const Field& f, const std::string& text, int colour) {
+    ColourTextField(f.Origin.X0, f.Origin.Y0, f.Column, f.Row, text, colour, f.Width);
 }
 
 namespace {
@@ -111,6 +127,10 @@ std::string TimeText(std::int32_t t) {
 
 void ShowTime(int x0, int y0, int c, int r, std::int32_t t, std::uint8_t style, std::uint8_t w) {
     TextField(x0, y0, c, r, TimeText(t), style, w);
+}
+
+void ShowTime(const Field& f, std::int32_t t, std::uint8_t style) {
+    TextField(f, TimeText(t), style);
 }
 
 }  // namespace screen
