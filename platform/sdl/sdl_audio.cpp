@@ -1,40 +1,49 @@
-// The PC loudspeaker as a square wave; the bell is a short tone mixed in by itself.
-#include <atomic>
-
+// The PC loudspeaker as a square wave. The program's tones and delays become spans of samples
+// (tone_queue.h) that the audio thread plays in order; the device lock guards them.
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/tone_queue.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int SampleRate = 22050;
+constexpr int BufferSamples = 512;
 constexpr int BellHertz = 880;
-constexpr Sint16 Amplitude = 3000;
+constexpr int BellMilliseconds = 100;
+constexpr Uint64 DrainSlackMs = 100;
 
 SDL_AudioDeviceID Device = 0;
-int DeviceRate = SampleRate;
-std::atomic<int> ToneHertz{0};
-std::atomic<int> BellLeft{0};
-double Phase = 0;  // the audio thread's only state
+int ToneHertz = 0;  // the tone the program has switched on, 0 off
 
 void FillSamples(void*, Uint8* stream, int length) {
-    Sint16* samples = reinterpret_cast<Sint16*>(stream);
-    int count = length / static_cast<int>(sizeof(Sint16));
-    for (int i = 0; i < count; ++i) {
-        int hertz = ToneHertz.load(std::memory_order_relaxed);
-        if (hertz == 0 && BellLeft.load(std::memory_order_relaxed) > 0) {
-            hertz = BellHertz;
-            BellLeft.fetch_sub(1, std::memory_order_relaxed);
-        }
-        if (hertz == 0) {
-            samples[i] = 0;
-            continue;
-        }
-        Phase += static_cast<double>(hertz) / DeviceRate;
-        if (Phase >= 1.0) {
-            Phase -= static_cast<int>(Phase);
-        }
-        samples[i] = Phase < 0.5 ? Amplitude : static_cast<Sint16>(-Amplitude);
+    FillTones(reinterpret_cast<std::int16_t*>(stream), length / static_cast<int>(sizeof(Sint16)));
+}
+
+void Queue(int hertz, int milliseconds) {
+    if (Device == 0) {
+        return;
+    }
+    SDL_LockAudioDevice(Device);
+    QueueTone(hertz, milliseconds);
+    SDL_UnlockAudioDevice(Device);
+}
+
+// A click just before the end is still heard: closing waits until the device has played what
+// was queued, and at most as long as that takes and a little more.
+void PlayQueued() {
+    SDL_LockAudioDevice(Device);
+    std::int64_t queued = -SpanPlayed;
+    for (const ToneSpan& span : ToneSpans) {
+        queued += span.Samples;
+    }
+    SDL_UnlockAudioDevice(Device);
+    Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(queued * 1000 / ToneRate) + DrainSlackMs;
+    for (bool playing = queued > 0; playing && SDL_GetTicks64() < end;) {
+        SDL_Delay(5);
+        SDL_LockAudioDevice(Device);
+        playing = !ToneSpans.empty();
+        SDL_UnlockAudioDevice(Device);
     }
 }
 
@@ -48,7 +57,7 @@ bool SdlAudioOpen() {
     wanted.freq = SampleRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
-    wanted.samples = 512;
+    wanted.samples = BufferSamples;
     wanted.callback = FillSamples;
     SDL_AudioSpec got{};
     Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
@@ -56,27 +65,34 @@ bool SdlAudioOpen() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    DeviceRate = got.freq > 0 ? got.freq : SampleRate;
+    // Two buffers ahead: the device never runs out between two tones of one sequence.
+    ResetTones(got.freq, 2 * static_cast<std::int32_t>(got.samples));
+    ToneHertz = 0;
     SDL_PauseAudioDevice(Device, 0);
     return true;
 }
 
 void SdlAudioClose() {
     if (Device != 0) {
+        PlayQueued();
         SDL_CloseAudioDevice(Device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Device = 0;
     ToneHertz = 0;
-    BellLeft = 0;
+    ResetTones(SampleRate, 0);
 }
 
 void SdlSetTone(int hertz) {
     ToneHertz = hertz > 0 ? hertz : 0;
 }
 
+void SdlToneDelay(int milliseconds) {
+    Queue(ToneHertz, milliseconds);
+}
+
 void SdlStartBell() {
-    BellLeft = DeviceRate / 10;
+    Queue(BellHertz, BellMilliseconds);
 }
 
 }  // namespace platform

@@ -305,6 +305,7 @@ void PollEvents(PollKind kind) {
 }
 
 void DelayShowing(int milliseconds) {
+    SdlToneDelay(milliseconds);
     Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(milliseconds > 0 ? milliseconds : 0);
     for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
         if (Window != nullptr) {

@@ -10,7 +10,8 @@ void SdlTextInput(const char* utf8);                             // typed letter
 
 bool SdlAudioOpen();  // false: no sound device, the speaker stays silent
 void SdlAudioClose();
-void SdlSetTone(int hertz);  // 0 silent
+void SdlSetTone(int hertz);           // 0 silent; sounds through the delays made meanwhile
+void SdlToneDelay(int milliseconds);  // the program waits this long with the current tone
 void SdlStartBell();
 
 }  // namespace platform
