@@ -12,18 +12,26 @@ samples=$(mktemp)
 trap 'rm -f "$samples"; e2e_cleanup' EXIT
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$samples
 
-# Waits until the move list's cell at logical ($1, $2), 70 x 10 pixels, shows a move: keys
-# typed while the computer thinks would be read and thrown away by its search.
-wait_for_move() {
-    local shot="$E2E_SHOT_DIR/e2e-click-sound.png" s
+# Half-move $1 (0 = white's first) in the move list: cell_has_move succeeds when its 70 x 10
+# cell shows a move. Commands wait for the one before: the main loop throws away keys that
+# come while it is busy, and the computer's search reads and drops those typed while it thinks.
+cell_has_move() {
+    local shot="$E2E_SHOT_DIR/e2e-click-sound.png" s=$E2E_SCALE
+    local x=$((450 + 106 * ($1 % 2))) y=$((63 + 10 * ($1 / 2)))
+    e2e_screenshot "$shot"
+    [ "$(convert "$shot" -crop "$((70 * s))x$((10 * s))+$((x * s))+$((y * s))" \
+        -colorspace gray -format "%[fx:minima]" info:)" = 0 ]
+}
+
+# Types the command $1 and waits until half-move $2 is shown ($3 = yes) or gone ($3 = no).
+command_until() {
+    e2e_type "$1"
+    e2e_key Return
     for _ in $(seq 1 100); do
-        e2e_screenshot "$shot"
-        s=$E2E_SCALE
-        [ "$(convert "$shot" -crop "$((70 * s))x$((10 * s))+$(($1 * s))+$(($2 * s))" \
-            -colorspace gray -format "%[fx:minima]" info:)" = 0 ] && return 0
+        if cell_has_move "$2"; then [ "$3" = yes ] && return 0; else [ "$3" = no ] && return 0; fi
         sleep 0.1
     done
-    e2e_fail "no move at ($1, $2) in the move list"
+    e2e_fail "after \"$1\" half-move $2 is not as expected"
 }
 
 e2e_start_program "$program"
@@ -34,15 +42,12 @@ e2e_type st
 e2e_key Return
 e2e_type 1
 e2e_key Return
+sleep 0.5
 for half in $(seq 0 7); do
-    e2e_type sp
-    e2e_key Return
-    wait_for_move $((450 + 106 * (half % 2))) $((63 + 10 * (half / 2)))
+    command_until sp "$half" yes
 done
-for _ in 1 2; do
-    e2e_type zu
-    e2e_key Return
-done
+command_until zu 7 no
+command_until zu 6 no
 e2e_type en
 e2e_key Return
 e2e_wait_exit 20
