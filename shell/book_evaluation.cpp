@@ -8,6 +8,7 @@
 #include "book/book_building.h"
 #include "book/book_file.h"
 #include "devices/sound.h"
+#include "engine/search.h"
 #include "engine/think.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -81,19 +82,10 @@ int EvaluateRecord(std::FILE* fbk, std::FILE* text, std::int32_t i) {
     if (record.LineValue != NotEvaluated) {
         return 1;
     }
-    rules::LastMoveStamp = platform::ClockNow();
-    const int refused = PlayLine(record.LineText);
-    if (refused > 0) {
-        devices::Beep(devices::BeepError);
-        WriteErrorBlock(text, i, refused, record.LineText);
-    } else {
-        const std::int16_t value = ThinkAndScore();
-        if (book::WriteLineValue(fbk, i - 1, value) == 0) {
-            return 0;
-        }
-        WriteTextLine(text, rules::LowerCaseText(record.LineText) + " " + std::to_string(value));
+    const LineEvaluation result = EvaluateLine(record.LineText);
+    if (StoreEvaluation({fbk, text}, i, record.LineText, result) == 0) {
+        return 0;
     }
-    std::fflush(text);
     rules::NewGame();
     screen::DrawAllPieces();
     return 1;
@@ -108,32 +100,65 @@ bool EscPressed() {
 
 }  // namespace
 
-void EvaluateBookFile() {
+LineEvaluation EvaluateLine(const std::string& line) {
+    engine::ClearSearchTables();
+    rules::LastMoveStamp = platform::ClockNow();
+    const int refused = PlayLine(line);
+    if (refused > 0) {
+        return {0, static_cast<std::int16_t>(refused)};
+    }
+    return {ThinkAndScore(), 0};
+}
+
+int StoreEvaluation(const EvaluationFiles& files, std::int32_t i, const std::string& line,
+                    const LineEvaluation& result) {
+    if (result.RefusedAt > 0) {
+        devices::Beep(devices::BeepError);
+        WriteErrorBlock(files.Text, i, result.RefusedAt, line);
+    } else {
+        if (book::WriteLineValue(files.Book, i - 1, result.Value) == 0) {
+            return 0;
+        }
+        WriteTextLine(files.Text, rules::LowerCaseText(line) + " " + std::to_string(result.Value));
+    }
+    std::fflush(files.Text);
+    return 1;
+}
+
+int BeginEvaluation(EvaluationFiles& files) {
     if (book::BookOpen) {
         book::CloseBook();
     }
-    std::FILE* fbk = std::fopen(EvaluatedBookName, "r+b");
-    if (fbk == nullptr) {
-        return;
+    files.Book = std::fopen(EvaluatedBookName, "r+b");
+    if (files.Book == nullptr) {
+        return 0;
     }
-    std::FILE* text = std::fopen(book::VariationTextName, "ab");
-    if (text == nullptr) {
-        std::fclose(fbk);
-        return;
+    files.Text = std::fopen(book::VariationTextName, "ab");
+    if (files.Text == nullptr) {
+        std::fclose(files.Book);
+        return 0;
     }
     rules::NewGame();
     rules::BookEnabled = false;
-    WriteTextLine(text, "");
-    WriteTextLine(text, LevelLine());
-    const std::int32_t n = book::CountBookRecords(fbk);
+    WriteTextLine(files.Text, "");
+    WriteTextLine(files.Text, LevelLine());
+    return 1;
+}
+
+void EvaluateBookFile() {
+    EvaluationFiles files;
+    if (BeginEvaluation(files) == 0) {
+        return;
+    }
+    const std::int32_t n = book::CountBookRecords(files.Book);
     for (std::int32_t i = 1; i <= n; ++i) {
         ShowProgress(i, n);
-        if (EvaluateRecord(fbk, text, i) == 0 || EscPressed()) {
+        if (EvaluateRecord(files.Book, files.Text, i) == 0 || EscPressed()) {
             break;
         }
     }
-    std::fclose(fbk);
-    std::fclose(text);
+    std::fclose(files.Book);
+    std::fclose(files.Text);
 }
 
 }  // namespace shell

@@ -1,7 +1,8 @@
 // makebook: a book file from a text of variation lines, or the text back from a book file.
 //   makebook LINES.txt BOOK.fbk     every line checked by playing it from the initial position
 //   makebook -t BOOK.fbk [LINES.txt]
-//   makebook -e DEPTH               "BEWERTE" at that fixed depth on gesamt.fbk here
+//   makebook -e DEPTH [-j N]        "BEWERTE" at that fixed depth on gesamt.fbk here, in N
+//                                   worker processes (all processors by default)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,16 +12,19 @@
 
 #include "book/book_text.h"
 #include "platform/headless/headless.h"
+#include "platform/workers.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
 #include "shell/book_evaluation.h"
 
 namespace {
 
+constexpr int MaxWorkers = 256;
+
 int Usage() {
     std::cerr << "usage: makebook LINES.txt BOOK.fbk\n"
                  "       makebook -t BOOK.fbk [LINES.txt]\n"
-                 "       makebook -e DEPTH\n";
+                 "       makebook -e DEPTH [-j WORKERS]\n";
     return 2;
 }
 
@@ -65,16 +69,26 @@ int WriteText(const std::string& bookPath, const std::string& textPath) {
 }
 
 // Every record of gesamt.fbk still marked 9999 gets the engine's score at a fixed depth; the
-// report lines go to gesamt.txt, as the command does in the program.
-int EvaluateAtDepth(const std::string& depthText) {
+// report lines go to gesamt.txt, as the command does in the program. One worker runs the
+// command itself; more give the same files.
+int EvaluateAtDepth(const std::string& depthText, const std::string& workersText) {
     const int depth = std::atoi(depthText.c_str());
-    if (depth < 1 || depth > 29) {
+    const int workers =
+        workersText.empty() ? platform::ProcessorCount() : std::atoi(workersText.c_str());
+    if (depth < 1 || depth > 29 || workers < 1 || workers > MaxWorkers) {
         return Usage();
     }
     rules::LevelMode = rules::LevelFixedDepth;
     rules::SearchDepth = static_cast<std::int16_t>(depth);
     rules::InfoOn = false;
-    shell::EvaluateBookFile();
+    if (workers == 1) {
+        shell::EvaluateBookFile();
+        return 0;
+    }
+    if (shell::EvaluateBookFileInWorkers(workers) == 0) {
+        std::cerr << "makebook: not every record was evaluated; run again for the rest\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -90,7 +104,10 @@ int main(int argc, char** argv) {
         return WriteText(args[1], args.size() == 3 ? args[2] : std::string());
     }
     if (args.size() == 2 && args[0] == "-e") {
-        return EvaluateAtDepth(args[1]);
+        return EvaluateAtDepth(args[1], "");
+    }
+    if (args.size() == 4 && args[0] == "-e" && args[2] == "-j") {
+        return EvaluateAtDepth(args[1], args[3]);
     }
     if (args.size() == 2 && args[0] != "-t") {
         return MakeBook(args[0], args[1]);

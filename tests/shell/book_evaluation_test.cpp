@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "tests/book/book_scratch.h"
@@ -85,6 +86,29 @@ TEST_F(BookEvaluation, EscStopsTheRunAfterTheCurrentRecord) {
 
     shell::EvaluateBookFile();  // a second run takes up the rest
     EXPECT_NE(9999, ReadBook("gesamt.fbk")[1].LineValue);
+}
+
+// The score of a variation depends on it alone, so workers that take the records in any order
+// leave both files byte for byte as the serial run does, a second run included (it takes up
+// the refused line again).
+TEST_F(BookEvaluation, WorkersWriteTheSameFilesAsTheSerialRun) {
+    const std::vector<book::BookRecord> records = {
+        {"E2E4E7E5G1F3", 9999}, {"D2D4", 12},       {"E2E5", 9999},        {"C2C4E7E5", 9999},
+        {"G1F3D7D5G2G3", 9999}, {"E2E4C7C5", 9999}, {"D2D4G8F6C2C4", 9999}};
+    rules::LevelMode = rules::LevelFixedDepth;
+    rules::SearchDepth = 3;
+    WriteBook(records, "gesamt.fbk");
+    shell::EvaluateBookFile();
+    shell::EvaluateBookFile();
+    const std::string serialBook = ReadFile("gesamt.fbk");
+    const std::string serialText = ReadFile("gesamt.txt");
+
+    std::filesystem::remove("gesamt.txt");
+    WriteBook(records, "gesamt.fbk");
+    EXPECT_EQ(1, shell::EvaluateBookFileInWorkers(3));
+    EXPECT_EQ(1, shell::EvaluateBookFileInWorkers(3));
+    EXPECT_EQ(serialBook, ReadFile("gesamt.fbk"));
+    EXPECT_EQ(serialText, ReadFile("gesamt.txt"));
 }
 
 }  // namespace
