@@ -8,21 +8,20 @@
 #include "devices/mouse.h"
 #include "platform/surface.h"
 #include "rules/notation.h"
+#include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace record {
 
 namespace {
 
-constexpr int ListX = 436;  // origin of the list's text fields
-constexpr int ListY = 62;
 constexpr std::size_t EntryLength = 15;
 
 // A screen rectangle moved through a saved image whose buffer lives only for this copy.
-void CopyRectangle(int x1, int y1, int x2, int y2, int toY) {
-    std::vector<std::uint8_t> buffer(platform::ImageSize(x1, y1, x2, y2));
-    platform::GetImage(x1, y1, x2, y2, buffer.data());
-    platform::PutImage(x1, toY, buffer.data());
+void CopyRectangle(const screen::Rect& r, int toY) {
+    std::vector<std::uint8_t> buffer(platform::ImageSize(r.X1, r.Y1, r.X2, r.Y2));
+    platform::GetImage(r.X1, r.Y1, r.X2, r.Y2, buffer.data());
+    platform::PutImage(r.X1, toY, buffer.data());
 }
 
 std::string WhiteEntry(int k, const rules::Move& move) {
@@ -39,8 +38,8 @@ void ScrollUp(const std::string& whiteText) {
     if (devices::MousePresent) {
         devices::MouseHide();
     }
-    CopyRectangle(442, 75, 633, 337, 65);
-    screen::TextField(ListX, ListY, 1, ListRows, whiteText, screen::StylePlain, 24);
+    CopyRectangle(screen::ScrollUpRect, screen::ScrollUpRect.Y1 - screen::MoveRowHeight);
+    screen::TextField(screen::MoveRowField(ListRows), whiteText, screen::StylePlain);
     if (devices::MousePresent) {
         devices::MouseShow();
     }
@@ -48,12 +47,12 @@ void ScrollUp(const std::string& whiteText) {
 
 // Rows 1..25 go down into 2..26; row 1 gets back the full move that had scrolled away.
 void ScrollDown(int k) {
-    CopyRectangle(442, 65, 633, 314, 75);
+    CopyRectangle(screen::ScrollDownRect, screen::ScrollDownRect.Y1 + screen::MoveRowHeight);
     const int j = k - ListRows;
-    screen::TextField(ListX, ListY, 1, 1, WhiteEntry(j, rules::GameRecord[2 * j - 1]),
-                      screen::StylePlain, 24);
-    screen::TextField(ListX, ListY, 16, 1, BlackEntry(rules::GameRecord[2 * j]), screen::StylePlain,
-                      0);
+    screen::TextField(screen::MoveRowField(1), WhiteEntry(j, rules::GameRecord[2 * j - 1]),
+                      screen::StylePlain);
+    screen::TextField(screen::WithWidth(screen::BlackMoveField(1), screen::NoClearing),
+                      BlackEntry(rules::GameRecord[2 * j]), screen::StylePlain);
 }
 
 }  // namespace
@@ -70,9 +69,9 @@ void ListAddMove(const rules::Move& move) {
         row = ListRows;
     }
     if (white) {
-        screen::TextField(ListX, ListY, 1, row, text, screen::StylePlain, 14);
+        screen::TextField(screen::WhiteMoveField(row), text, screen::StylePlain);
     } else {
-        screen::TextField(ListX, ListY, 16, row, text, screen::StylePlain, 9);
+        screen::TextField(screen::BlackMoveField(row), text, screen::StylePlain);
     }
 }
 
@@ -84,9 +83,9 @@ void ListTakeBack(int n, rules::Side side) {
     }
     const int row = k < ListRows ? k : ListRows;
     if (side == rules::White) {
-        screen::TextField(ListX, ListY, 1, row, "", screen::StylePlain, 24);
+        screen::TextField(screen::MoveRowField(row), "", screen::StylePlain);
     } else {
-        screen::TextField(ListX, ListY, 16, row, "", screen::StylePlain, 9);
+        screen::TextField(screen::BlackMoveField(row), "", screen::StylePlain);
     }
 }
 

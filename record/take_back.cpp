@@ -14,6 +14,7 @@
 #include "rules/notation.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
+#include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace record {
@@ -84,9 +85,8 @@ void RecountMaterial() {
 
 void ShowClockOf(rules::Side side) {
     const bool white = side == rules::White;
-    screen::ShowTime(436, 30, white ? 6 : 16, 2,
-                     white ? rules::WhiteClockTotal : rules::BlackClockTotal, screen::StylePlain,
-                     8);
+    screen::ShowTime(screen::ClockFieldOf(white),
+                     white ? rules::WhiteClockTotal : rules::BlackClockTotal, screen::StylePlain);
 }
 
 void SetClockOf(rules::Side side, std::int32_t total) {
@@ -108,10 +108,11 @@ void ShortenGameMoveText() {
 // The first six half-moves in the opening row of the information panel.
 void ShowOpeningLine() {
     const std::string& text = rules::GameMoveText;
-    const int shown = text.size() / 4 < 6 ? static_cast<int>(text.size() / 4) : 6;
+    const int moves = static_cast<int>(text.size() / 4);
+    const int shown = moves < screen::OpeningMovesShown ? moves : screen::OpeningMovesShown;
     for (int i = 1; i <= shown; ++i) {
-        screen::TextField(0, 393, 5 * i + 7, 1, rules::LowerCaseText(text.substr(4 * (i - 1), 4)),
-                          screen::StylePlain, 5);
+        screen::TextField(screen::OpeningMoveField(i),
+                          rules::LowerCaseText(text.substr(4 * (i - 1), 4)), screen::StylePlain);
     }
 }
 
@@ -143,7 +144,7 @@ void TakeBack() {
     rules::RootSide = rules::SideToMove;
     rules::Ply = 0;
     RestoreSquares(m);
-    screen::TextField(436, 62, 2, 28, "", screen::StylePlain, 23);
+    screen::TextField(screen::ResultField, "", screen::StylePlain);
     RecountMaterial();
     ListTakeBack(n, rules::SideToMove);
     PrintTakeBack();

@@ -123,6 +123,13 @@ inline constexpr Field InfoOffLine = MenuLine(364, 368, 1);
 inline constexpr int ReplayButtonCount = 6;
 inline constexpr Rect FirstReplayButton{444, 346, 475, 358};
 inline constexpr int ReplayButtonStep = 32;
+// Where a click counts for each button, "I<" to ">I"; ">>" and ">I" share x 602..603, and the
+// one tested first wins.
+inline constexpr Rect ReplayClickRects[ReplayButtonCount] = {
+    {444, 346, 475, 358}, {476, 346, 507, 358}, {512, 346, 537, 358},
+    {544, 346, 571, 358}, {572, 346, 603, 358}, {602, 346, 635, 358},
+};
+inline constexpr Rect ReplayRowRect{444, 346, 635, 358};
 constexpr Rect ReplayButtonRect(int i) {  // i = 0..5, "I<" to ">I"
     return {FirstReplayButton.X1 + ReplayButtonStep * i, FirstReplayButton.Y1,
             FirstReplayButton.X2 + ReplayButtonStep * i, FirstReplayButton.Y2};
@@ -138,8 +145,24 @@ inline constexpr Field WhiteMarkerField{ClockOrigin, 4, 1, 1};
 inline constexpr Field BlackMarkerField{ClockOrigin, 14, 1, 1};
 inline constexpr Field WhiteClockField{ClockOrigin, 6, 2, 8};
 inline constexpr Field BlackClockField{ClockOrigin, 16, 2, 8};
+constexpr Field ClockFieldOf(bool white) {
+    return white ? WhiteClockField : BlackClockField;
+}
 
-// Move list: the result line under the moves carries mate, stalemate and the draws.
+// Move list: row k holds full move k, white's half-move from column 1, black's from column 16;
+// the result line under the moves carries mate, stalemate and the draws.
+constexpr Field MoveRowField(int row) {  // the whole row
+    return {MoveListOrigin, 1, row, 24};
+}
+constexpr Field WhiteMoveField(int row) {
+    return {MoveListOrigin, 1, row, 14};
+}
+constexpr Field BlackMoveField(int row) {
+    return {MoveListOrigin, 16, row, 9};
+}
+inline constexpr int MoveRowHeight = 10;
+inline constexpr Rect ScrollUpRect{442, 75, 633, 337};    // rows 2 and on, moved up one row
+inline constexpr Rect ScrollDownRect{442, 65, 633, 314};  // rows 1 to 25, moved down one row
 inline constexpr Field ResultField{MoveListOrigin, 2, 28, 23};
 
 // Command field: the prompt, and the input strip after it.

@@ -38,8 +38,7 @@ std::string LevelLine() {
 
 void ShowProgress(std::int32_t i, std::int32_t n) {
     const std::string text = "Variante: " + std::to_string(i) + "/" + std::to_string(n);
-    screen::TextField(screen::CommandOrigin.X0, screen::CommandOrigin.Y0, 3, 1, text,
-                      screen::StylePlain, 21);
+    screen::TextField(screen::InputField, text, screen::StylePlain);
 }
 
 void WriteErrorBlock(std::FILE* text, std::int32_t i, int j, const std::string& line) {

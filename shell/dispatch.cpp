@@ -59,7 +59,7 @@ void BookOn() {
 void BookOff() {
     rules::BookEnabled = false;
     screen::DrawMenuItem(9);
-    screen::TextField(0, 393, 8, 5, "", screen::StylePlain, 16);
+    screen::TextField(screen::SearchField, "", screen::StylePlain);
 }
 
 void ToggleComputer() {
@@ -144,7 +144,7 @@ void ChargeClock() {
     bool whiteMoved = rules::SideToMove == rules::Black;
     std::int32_t& total = whiteMoved ? rules::WhiteClockTotal : rules::BlackClockTotal;
     total += elapsed;
-    screen::ShowTime(436, 30, whiteMoved ? 6 : 16, 2, total, screen::StylePlain, 8);
+    screen::ShowTime(screen::ClockFieldOf(whiteMoved), total, screen::StylePlain);
     rules::ClockRecord[rules::HistoryIndex] = total;
     rules::LastMoveStamp = now;
 }

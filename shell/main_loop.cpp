@@ -10,6 +10,7 @@
 #include "record/take_back.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
+#include "screen/layout.h"
 #include "screen/panels.h"
 #include "shell/dispatch.h"
 
@@ -32,8 +33,12 @@ struct Point {
     int X, Y;
 };
 
-bool BothIn(Point press, Point release, int x1, int y1, int x2, int y2) {
-    return InRect(press.X, press.Y, x1, y1, x2, y2) && InRect(release.X, release.Y, x1, y1, x2, y2);
+bool In(Point p, const screen::Rect& r) {
+    return InRect(p.X, p.Y, r.X1, r.Y1, r.X2, r.Y2);
+}
+
+bool BothIn(Point press, Point release, const screen::Rect& r) {
+    return In(press, r) && In(release, r);
 }
 
 void Complete(const std::string& text) {
@@ -86,8 +91,8 @@ void HandleKey(std::uint8_t key) {
 }
 
 std::string SquareNameAt(Point p) {
-    int f = (p.X - 17) / 41;
-    int r = (p.Y - 42) / 41;
+    int f = (p.X - screen::GridX) / screen::CellSize;
+    int r = (p.Y - screen::GridY) / screen::CellSize;
     std::string name(2, ' ');
     if (rules::BoardRotated) {
         name[0] = static_cast<char>('h' - f);
@@ -125,10 +130,8 @@ const char* MenuWord(int k) {
 }
 
 void MenuClick(Point press, Point release) {
-    for (int k = 1; k <= 15; ++k) {
-        int y1 = k == 15 ? 364 : 28 + 24 * (k - 1);
-        int y2 = k == 15 ? 383 : 50 + 24 * (k - 1);
-        if (BothIn(press, release, 368, y1, 433, y2)) {
+    for (int k = 1; k <= screen::MenuRows; ++k) {
+        if (BothIn(press, release, screen::MenuRowRect(k))) {
             const char* word = MenuWord(k);
             if (word == nullptr) {
                 return;
@@ -179,38 +182,28 @@ void ReplayAll() {
     ReplayRepeated(1 << 30);
 }
 
-struct ReplayButton {
-    int X1, X2;
-    void (*Action)();
-};
-
-// Tested in this order: at x 602..603 ">>" wins over ">I".
-const ReplayButton ReplayButtons[] = {
-    {444, 475, TakeBackAll},            // "I<"
-    {476, 507, TakeBackTen},            // "<<"
-    {512, 537, record::TakeBack},       // "<"
-    {544, 571, record::ReplayForward},  // ">"
-    {572, 603, ReplayTen},              // ">>"
-    {602, 635, ReplayAll},              // ">I"
+// By button, "I<" to ">I"; tested in this order, so that ">>" wins where it meets ">I".
+void (*const ReplayActions[screen::ReplayButtonCount])() = {
+    TakeBackAll, TakeBackTen, record::TakeBack, record::ReplayForward, ReplayTen, ReplayAll,
 };
 
 void ReplayClick(Point press, Point release) {
-    for (const ReplayButton& button : ReplayButtons) {
-        if (BothIn(press, release, button.X1, 346, button.X2, 358)) {
-            button.Action();
+    for (int i = 0; i < screen::ReplayButtonCount; ++i) {
+        if (BothIn(press, release, screen::ReplayClickRects[i])) {
+            ReplayActions[i]();
             return;
         }
     }
 }
 
 void ClassifyClick(Point press, Point release) {
-    if (BothIn(press, release, 17, 42, 344, 369)) {
+    if (BothIn(press, release, screen::GridRect)) {
         BoardClick(press, release);
-    } else if (InRect(press.X, press.Y, 368, 28, 433, 383)) {
+    } else if (In(press, screen::MenuRowsRect)) {
         MenuClick(press, release);
-    } else if (InRect(press.X, press.Y, 444, 346, 635, 358)) {
+    } else if (In(press, screen::ReplayRowRect)) {
         ReplayClick(press, release);
-    } else if (BothIn(press, release, 621, 5, 633, 16)) {
+    } else if (BothIn(press, release, screen::CloseBoxRect)) {
         Complete("en");
         ShowCommandText(CommandText);
     }
@@ -262,7 +255,7 @@ void MainLoop() {
 }
 
 void ShowCommandText(const std::string& text) {
-    screen::TextField(440, 370, 3, 1, text, screen::StylePlain, 21);
+    screen::TextField(screen::InputField, text, screen::StylePlain);
 }
 
 bool InRect(int x, int y, int x1, int y1, int x2, int y2) {

@@ -16,10 +16,6 @@ namespace {
 
 class BookStep : public BookScratch {
    protected:
-    static std::string InfoField(int c, int r, int n) {
-        return screen_test::FieldText(screen::InfoOrigin, c, r, n);
-    }
-
     static void Play(const std::string& moves) {
         for (std::size_t k = 0; k < moves.size(); k += 4) {
             ASSERT_EQ(1, rules::PlayMoveText(moves.substr(k, 4)));
@@ -44,9 +40,9 @@ TEST_F(BookStep, ABookMoveIsPlayedAndTheLineShownAsItGoesOn) {
     EXPECT_EQ(
         "Er\x94"
         "ffnungsbuch",
-        InfoField(8, 5, 14));
-    EXPECT_EQ("e7e5 g1f3 b8c6", InfoField(5, 7, 14));
-    EXPECT_EQ(" 0.20", InfoField(51, 5, 5));
+        screen_test::FieldText(screen::SearchStateField, 14));
+    EXPECT_EQ("e7e5 g1f3 b8c6", screen_test::FieldText(screen::BestLineField, 14));
+    EXPECT_EQ(" 0.20", screen_test::FieldText(screen::EvaluationField, 5));
 }
 
 TEST_F(BookStep, TheLastMoveOfALineIsPlayedThenTheComputerSearches) {
@@ -55,8 +51,9 @@ TEST_F(BookStep, TheLastMoveOfALineIsPlayedThenTheComputerSearches) {
     Play("E2E4E7E5G1F3");
     EXPECT_EQ(1, book::PlayBookMove());
     EXPECT_EQ("E2E4E7E5G1F3B8C6", rules::GameMoveText);
-    EXPECT_EQ(std::string(14, ' '), InfoField(8, 5, 14));  // no "Eröffnungsbuch" after it
-    EXPECT_EQ(std::string(20, ' '), InfoField(5, 7, 20));
+    EXPECT_EQ(std::string(14, ' '), screen_test::FieldText(screen::SearchStateField,
+                                                           14));  // no "Eröffnungsbuch" after it
+    EXPECT_EQ(std::string(20, ' '), screen_test::FieldText(screen::BestLineField, 20));
 
     rules::RootSide = rules::SideToMove;
     EXPECT_EQ(0, book::PlayBookMove());  // the game is the whole line
@@ -69,7 +66,7 @@ TEST_F(BookStep, ARefusedBookMoveIsReportedAndClosesTheBook) {
     WriteBook({{"E2E4E7E4", -10}});
     Play("E2E4");
     EXPECT_EQ(0, book::PlayBookMove());
-    EXPECT_EQ("Buchfehler [E7E4] V:1 Z:2", InfoField(12, 1, 25));
+    EXPECT_EQ("Buchfehler [E7E4] V:1 Z:2", screen_test::FieldText(screen::BookErrorField, 25));
     EXPECT_EQ("E2E4", rules::GameMoveText);
     EXPECT_TRUE(book::OutOfBook);
     EXPECT_FALSE(book::BookOpen);
@@ -110,7 +107,7 @@ TEST_F(BookStep, ChooseBookTakesOnlyTheThreeLettersInEitherCase) {
         book::ChooseBook();
         EXPECT_EQ(c.file, rules::BookFileName);
         EXPECT_EQ(c.bells, Bells());
-        EXPECT_EQ(std::string(15, ' '), screen_test::FieldText(screen::CommandOrigin, 3, 1, 15));
+        EXPECT_EQ(std::string(15, ' '), screen_test::FieldText(screen::InputField, 15));
     }
 }
 

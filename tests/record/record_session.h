@@ -52,7 +52,7 @@ inline std::vector<std::uint8_t> MoveListArea() {
 
 // Row r of the move list, all 24 cells from the move number on.
 inline std::string ListRow(int r) {
-    return platform::ReadText(442, 55 + 10 * r, 24);
+    return screen_test::ReadField(screen::MoveRowField(r), 24);
 }
 
 // The replay buttons, clicked in the middle.

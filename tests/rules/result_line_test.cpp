@@ -12,13 +12,14 @@
 #include "shell/dispatch.h"
 #include "shell/startup.h"
 #include "tests/rules/position_fixture.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 
 constexpr rules::PieceCode K = rules::King, R = rules::Rook, N = rules::Knight;
 
 std::string ResultLine() {
-    return platform::ReadText(450, 335, 23);
+    return screen_test::ReadField(screen::ResultField, 23);
 }
 
 TEST(ResultLine, EachWayAGameEndsByItself) {

@@ -121,10 +121,10 @@ TEST_F(PanelsTest, TimeTextRoundsHalfSecondsUpAndKeepsEveryHour) {
 
 TEST_F(PanelsTest, ShowTimeWritesTheClockText) {
     screen::Panel(440, 25, 639, 58);
-    screen::ShowTime(436, 30, 6, 2, 5999, screen::StylePlain, 8);
-    EXPECT_EQ("00:01:00", FieldText(screen::ClockOrigin, 6, 2, 8));
-    screen::ShowTime(436, 30, 6, 2, 36000000, screen::StylePlain, 8);
-    EXPECT_EQ("100:00:00", FieldText(screen::ClockOrigin, 6, 2, 9));
+    screen::ShowTime(screen::WhiteClockField, 5999, screen::StylePlain);
+    EXPECT_EQ("00:01:00", FieldText(screen::WhiteClockField, 8));
+    screen::ShowTime(screen::WhiteClockField, 36000000, screen::StylePlain);
+    EXPECT_EQ("100:00:00", FieldText(screen::WhiteClockField, 9));
 }
 
 }  // namespace

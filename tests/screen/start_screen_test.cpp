@@ -143,12 +143,12 @@ TEST_F(FreshStart, MenuShowsTheActionsOfTheDefaults) {
 }
 
 TEST_F(FreshStart, ClockPanelShowsTheStarBeforeWhiteAndBothClocksAtZero) {
-    EXPECT_EQ("*", FieldText(screen::ClockOrigin, 4, 1, 1));
-    EXPECT_EQ(" ", FieldText(screen::ClockOrigin, 14, 1, 1));
-    EXPECT_EQ("weiss", FieldText(screen::ClockOrigin, 6, 1, 5, 15));
-    EXPECT_EQ("schwarz", FieldText(screen::ClockOrigin, 16, 1, 7, 15));
-    EXPECT_EQ("00:00:00", FieldText(screen::ClockOrigin, 6, 2, 8));
-    EXPECT_EQ("00:00:00", FieldText(screen::ClockOrigin, 16, 2, 8));
+    EXPECT_EQ("*", FieldText(screen::WhiteMarkerField, 1));
+    EXPECT_EQ(" ", FieldText(screen::BlackMarkerField, 1));
+    EXPECT_EQ("weiss", FieldText(screen::WhiteNameField, 5, 15));
+    EXPECT_EQ("schwarz", FieldText(screen::BlackNameField, 7, 15));
+    EXPECT_EQ("00:00:00", FieldText(screen::WhiteClockField, 8));
+    EXPECT_EQ("00:00:00", FieldText(screen::BlackClockField, 8));
 }
 
 TEST_F(FreshStart, InformationPanelShowsItsLabelsAndTheLevel) {
@@ -174,13 +174,13 @@ TEST_F(FreshStart, InformationPanelShowsItsLabelsAndTheLevel) {
         int n = static_cast<int>(std::string(c.Text).size());
         EXPECT_EQ(c.Text, FieldText(screen::InfoOrigin, c.Column, c.Row, n, 15));
     }
-    EXPECT_EQ("15 s/Zug (fest)", FieldText(screen::InfoOrigin, 52, 1, 15));
+    EXPECT_EQ("15 s/Zug (fest)", FieldText(screen::LevelField, 15));
     EXPECT_TRUE(AllColour(4, 406, 635, 434, 7));  // rows 2 to 4 stay empty
 }
 
 TEST_F(FreshStart, TitleBarCommandFieldAndReplayButtons) {
-    EXPECT_EQ("Rochadix Version 0.14", FieldText(screen::TitleOrigin, 1, 1, 21, 15));
-    EXPECT_EQ(">", FieldText(screen::CommandOrigin, 1, 1, 1, 15));
+    EXPECT_EQ("Rochadix Version 0.14", FieldText(screen::TitleField, 21, 15));
+    EXPECT_EQ(">", FieldText(screen::PromptField, 1, 15));
     EXPECT_TRUE(AllColour(456, 373, 616, 381, 7));  // the cleared input strip
     EXPECT_EQ(0, platform::GetPixel(624, 8));
     EXPECT_EQ(0, platform::GetPixel(630, 8));
@@ -209,11 +209,11 @@ TEST_F(FreshStart, SideMarkerMovesWithTheSideToMove) {
     std::vector<bool> star = PixelsOf(0);
     screen::DrawSideMarker();
     EXPECT_EQ(star, PixelsOf(0));
-    EXPECT_EQ("*", FieldText(screen::ClockOrigin, 4, 1, 1));
+    EXPECT_EQ("*", FieldText(screen::WhiteMarkerField, 1));
     rules::RootSide = rules::Black;
     screen::DrawSideMarker();
-    EXPECT_EQ(" ", FieldText(screen::ClockOrigin, 4, 1, 1));
-    EXPECT_EQ("*", FieldText(screen::ClockOrigin, 14, 1, 1));
+    EXPECT_EQ(" ", FieldText(screen::WhiteMarkerField, 1));
+    EXPECT_EQ("*", FieldText(screen::BlackMarkerField, 1));
 }
 
 TEST_F(FreshStart, APlayedMoveChangesOnlyItsSquaresOnTheBoard) {
@@ -269,25 +269,25 @@ TEST(ShowLevel, FollowsTheLevelMode) {
         rules::SearchDepth = 7;
         screen::ShowLevel();
         EXPECT_EQ(std::string(c.Text) + std::string(26 - std::string(c.Text).size(), ' '),
-                  FieldText(screen::InfoOrigin, 52, 1, 26));
+                  FieldText(screen::LevelField, 26));
     }
     rules::LevelMode = 9;
     screen::ShowLevel();
-    EXPECT_EQ("Analyse", FieldText(screen::InfoOrigin, 52, 1, 7));
+    EXPECT_EQ("Analyse", FieldText(screen::LevelField, 7));
 }
 
 TEST(ClearSearchInfo, EmptiesTheFourValueFields) {
     screen_test::FreshSurface();
     screen::DrawInfoPanel();
-    screen::TextField(0, 393, 8, 5, "Zug 3/20", screen::StylePlain, 16);
-    screen::TextField(0, 393, 32, 5, "5", screen::StylePlain, 3);
-    screen::TextField(0, 393, 21, 6, "-30000 .. 30000", screen::StylePlain, 19);
-    screen::TextField(0, 393, 5, 7, "e2e4 e7e5 g1f3", screen::StylePlain, 74);
+    screen::TextField(screen::SearchField, "Zug 3/20", screen::StylePlain);
+    screen::TextField(screen::DepthField, "5", screen::StylePlain);
+    screen::TextField(screen::WindowField, "-30000 .. 30000", screen::StylePlain);
+    screen::TextField(screen::BestLineField, "e2e4 e7e5 g1f3", screen::StylePlain);
     screen::ClearSearchInfo();
-    EXPECT_EQ(std::string(16, ' '), FieldText(screen::InfoOrigin, 8, 5, 16));
-    EXPECT_EQ(std::string(3, ' '), FieldText(screen::InfoOrigin, 32, 5, 3));
-    EXPECT_EQ(std::string(19, ' '), FieldText(screen::InfoOrigin, 21, 6, 19));
-    EXPECT_EQ(std::string(74, ' '), FieldText(screen::InfoOrigin, 5, 7, 74));
+    EXPECT_EQ(std::string(16, ' '), FieldText(screen::SearchField, 16));
+    EXPECT_EQ(std::string(3, ' '), FieldText(screen::DepthField, 3));
+    EXPECT_EQ(std::string(19, ' '), FieldText(screen::WindowField, 19));
+    EXPECT_EQ(std::string(74, ' '), FieldText(screen::BestLineField, 74));
     EXPECT_EQ("Tiefe:", FieldText(screen::InfoOrigin, 26, 5, 6, 15));
 }
 

@@ -26,7 +26,7 @@ TEST_F(BookEvaluation, EvaluatedRecordsAreSkippedAndTheLevelIsNamed) {
     rules::SearchDepth = 4;
     shell::EvaluateBookFile();
     EXPECT_EQ("\r\nSuchtiefe: 4\r\n", ReadFile("gesamt.txt"));
-    EXPECT_EQ("Variante: 2/2", screen_test::FieldText(screen::CommandOrigin, 3, 1, 13));
+    EXPECT_EQ("Variante: 2/2", screen_test::FieldText(screen::InputField, 13));
     const auto records = ReadBook("gesamt.fbk");
     ASSERT_EQ(2u, records.size());
     EXPECT_EQ(10, records[0].LineValue);

@@ -10,6 +10,7 @@
 #include "screen/info_panels.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace session {
 
@@ -24,12 +25,12 @@ inline void Start() {
 // The centre of a square as the screen shows it, "e2" style.
 inline int SquareX(const char* name) {
     int f = rules::BoardRotated ? 'h' - name[0] : name[0] - 'a';
-    return 17 + 41 * f + 20;
+    return screen::GridX + screen::CellSize * f + screen::CellSize / 2;
 }
 
 inline int SquareY(const char* name) {
     int r = rules::BoardRotated ? name[1] - '1' : '8' - name[1];
-    return 42 + 41 * r + 20;
+    return screen::GridY + screen::CellSize * r + screen::CellSize / 2;
 }
 
 inline void Click(const char* square) {
@@ -56,12 +57,12 @@ inline int Bells() {
 
 // What the command field shows after the prompt.
 inline std::string CommandField() {
-    std::string text = platform::ReadText(462, 373, 16);
+    std::string text = screen_test::ReadField(screen::InputField, 16);
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 inline std::string LevelText() {
-    std::string text = platform::ReadText(414, 396, 26);
+    std::string text = screen_test::ReadField(screen::LevelField, 26);
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 

@@ -230,15 +230,15 @@ TEST_F(UserOnly, ClocksChargeTheMoverFromTheSecondHalfMoveOn) {
     platform::AdvanceVirtualTime(1000);
     Play("e2e4\r");
     EXPECT_EQ(0, rules::WhiteClockTotal);
-    EXPECT_EQ("00:00:00", platform::ReadText(482, 43, 8));
-    EXPECT_EQ("00:00:00", platform::ReadText(562, 43, 8));
+    EXPECT_EQ("00:00:00", screen_test::ReadField(screen::WhiteClockField, 8));
+    EXPECT_EQ("00:00:00", screen_test::ReadField(screen::BlackClockField, 8));
     platform::AdvanceVirtualTime(1200);
     Play("e7e5\r");
     EXPECT_EQ(2, rules::HistoryIndex);  // the computer waits
     EXPECT_GE(rules::BlackClockTotal, 1200);
     EXPECT_LT(rules::BlackClockTotal, 1250);
     EXPECT_EQ(rules::BlackClockTotal, rules::ClockRecord[2]);
-    EXPECT_EQ("00:00:12", platform::ReadText(562, 43, 8));
+    EXPECT_EQ("00:00:12", screen_test::ReadField(screen::BlackClockField, 8));
     EXPECT_EQ(0, rules::WhiteClockTotal);
 }
 
@@ -278,9 +278,9 @@ TEST_F(UserOnly, CoordinatesTwiceLeaveTheScreenAsBefore) {
 TEST_F(UserOnly, SoundItemTogglesWithoutRemains) {
     std::vector<std::uint8_t> before = Snapshot();
     Play("ton\r");
-    EXPECT_EQ(" Ton an", platform::ReadText(370, 156, 7));
+    EXPECT_EQ(" Ton an", screen_test::ReadField(screen::SoundOnLine, 7));
     Play("TON\r");
-    EXPECT_EQ("Ton aus", platform::ReadText(374, 156, 7));
+    EXPECT_EQ("Ton aus", screen_test::ReadField(screen::SoundOffLine, 7));
     EXPECT_EQ(before, Snapshot());
 }
 
