@@ -21,4 +21,4 @@ install_missing_packages() {
 }
 
 BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libgtest-dev libpng-dev libbenchmark-dev)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev xvfb xdotool x11-apps imagemagick)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev xvfb xdotool x11-apps imagemagick pgn-extract)

@@ -55,21 +55,6 @@ void DrawCloseBox() {
     ShowPointer();
 }
 
-std::string LevelText() {
-    switch (rules::LevelMode) {
-        case rules::LevelFixedDepth:
-            return "Suchtiefe " + std::to_string(rules::SearchDepth);
-        case rules::LevelFixedTime:
-            return std::to_string(rules::MoveTime / 100) + " s/Zug (fest)";
-        case rules::LevelAverageTime:
-            return std::to_string(rules::MoveTime / 100) + " s/Zug (Durchschnitt)";
-        case rules::LevelAnalysis:
-            return "Analyse";
-        default:
-            return {};
-    }
-}
-
 }  // namespace
 
 void DrawTitleBar() {
@@ -126,6 +111,25 @@ void ShowLevel() {
     if (!text.empty()) {
         TextField(LevelField, text, StylePlain);
     }
+}
+
+std::string LevelText() {
+    switch (rules::LevelMode) {
+        case rules::LevelFixedDepth:
+            return "Suchtiefe " + std::to_string(rules::SearchDepth);
+        case rules::LevelFixedTime:
+            return std::to_string(rules::MoveTime / 100) + " s/Zug (fest)";
+        case rules::LevelAverageTime:
+            return std::to_string(rules::MoveTime / 100) + " s/Zug (Durchschnitt)";
+        case rules::LevelAnalysis:
+            return "Analyse";
+        default:
+            return {};
+    }
+}
+
+void ShowMessage(const std::string& text) {
+    TextField(MessageField, text, StylePlain);
 }
 
 void RedrawScreen() {

@@ -17,6 +17,8 @@ void DrawClockPanel();
 void DrawSideMarker();
 void DrawCommandField();
 void ShowLevel();
+std::string LevelText();                    // the level as the information panel names it
+void ShowMessage(const std::string& text);  // a refusal or a failed write, in its own row
 void RedrawScreen();
 
 }  // namespace screen

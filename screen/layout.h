@@ -177,6 +177,9 @@ constexpr Field OpeningMoveField(int j) {  // the game's j-th half-move, j = 1..
 inline constexpr Field BookErrorField{InfoOrigin, 12, 1, 31};
 inline constexpr Field LevelField{InfoOrigin, 52, 1, 26};
 
+// Information panel, row 3: a refused game or position, a game file that could not be written.
+inline constexpr Field MessageField{InfoOrigin, 1, 3, 78};
+
 // Information panel, rows 5 to 8: what the search does.
 inline constexpr Field SearchField{InfoOrigin, 8, 5, 16};       // cleared whole
 inline constexpr Field SearchStateField{InfoOrigin, 8, 5, 14};  // "Eröffnungsbuch" and such

@@ -7,6 +7,8 @@
 #include "devices/sound.h"
 #include "engine/think.h"
 #include "platform/clock.h"
+#include "record/game_file.h"
+#include "record/pgn_write.h"
 #include "record/printer_log.h"
 #include "record/take_back.h"
 #include "rules/game_state.h"
@@ -24,18 +26,37 @@ namespace shell {
 
 namespace {
 
-void ComputerMoves() {
-    if (!rules::GameOver) {
-        engine::Think();
+// The computer's think; a half-move it plays is marked as the computer's.
+void ComputerThink() {
+    const int before = rules::HistoryIndex;
+    engine::Think();
+    if (rules::HistoryIndex > before) {
+        record::MovedByComputer[rules::HistoryIndex] = true;
     }
 }
 
+void ComputerMoves() {
+    if (!rules::GameOver) {
+        ComputerThink();
+    }
+}
+
+// A game that cannot be written keeps the program running once, so that it is not lost unseen.
 void EndProgram() {
+    if (record::KeepGame() == 0 && !QuitRefused) {
+        QuitRefused = true;
+        return;
+    }
     QuitRequested = true;
 }
 
+// A game that cannot be written stays on the board.
 void NewGameCommand() {
+    if (record::KeepGame() == 0) {
+        return;
+    }
     rules::NewGame();
+    record::GameStarted();
     screen::DrawAllPieces();
 }
 
@@ -158,11 +179,12 @@ void PlayUserMove(const std::string& text) {
         return;
     }
     rules::ReplayEnd = rules::HistoryIndex;
+    record::MovedByComputer[rules::HistoryIndex] = false;
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();
     ChargeClock();
     if (rules::ComputerOff == 0 && !rules::GameOver) {
-        engine::Think();
+        ComputerThink();
     }
 }
 

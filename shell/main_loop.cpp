@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
+#include "record/game_file.h"
 #include "record/take_back.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
@@ -18,6 +19,7 @@ namespace shell {
 
 std::string CommandText;
 bool CommandComplete;
+bool QuitRefused = false;
 bool QuitRequested;
 
 namespace {
@@ -241,6 +243,7 @@ void MainLoop() {
         }
         if (CommandComplete) {
             Dispatch(CommandText);
+            record::KeepEndedGame();
             CommandComplete = false;
             CommandText.clear();
             ShowCommandText(CommandText);

@@ -9,6 +9,7 @@ inline constexpr int MaxCommandLength = 16;
 
 extern std::string CommandText;  // the text being collected, code page 437 bytes
 extern bool CommandComplete;     // the text is to be dispatched
+extern bool QuitRefused;         // "EN" was refused once because the game could not be written
 extern bool QuitRequested;       // set by "EN"; the loop ends after that dispatch
 
 void MainLoop();  // returns when QuitRequested is set (or the window/script ends)

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "record/game_file.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
@@ -36,10 +37,12 @@ void ResetProgram() {
     rules::NewGame();
     engine::ResetEngine();
     record::LineOpen = 0;
+    record::ResetGameFile();
     platform::PrinterClose();
     CommandText.clear();
     CommandComplete = false;
     QuitRequested = false;
+    QuitRefused = false;
     platform::Randomize();
 }
 
@@ -54,6 +57,7 @@ int RunProgram() {
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();
     MainLoop();
+    record::KeepGame();
     if (book::BookOpen) {
         book::CloseBook();
     }
@@ -62,6 +66,7 @@ int RunProgram() {
 
 int ProgramMain() {
     ResetProgram();
+    record::UseGamesFile();
     if (!platform::OpenScreen()) {
         platform::ConsoleWriteLine("");
         platform::ConsoleWriteLine(NoVgaText);

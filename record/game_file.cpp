@@ -1,0 +1,92 @@
+#include "record/game_file.h"
+
+#include <vector>
+
+#include "devices/sound.h"
+#include "platform/files.h"
+#include "record/pgn_write.h"
+#include "rules/fen.h"
+#include "rules/game_state.h"
+#include "screen/info_panels.h"
+
+namespace record {
+
+std::string GamesFile;
+
+namespace {
+
+inline constexpr char WriteFailedText[] = "Partie nicht gespeichert: ";
+
+std::vector<rules::Move> KeptMoves;  // the game as a file holds it
+std::string KeptStart;               // and the position it started from
+
+bool SameMove(const rules::Move& a, const rules::Move& b) {
+    return a.From == b.From && a.To == b.To && a.Promotion == b.Promotion;
+}
+
+void KeepCurrent() {
+    KeptMoves.assign(rules::GameRecord + 1, rules::GameRecord + 1 + rules::HistoryIndex);
+    KeptStart = rules::StartFen;
+}
+
+bool HasUnkeptMove() {
+    if (rules::StartFen != KeptStart) {
+        return rules::HistoryIndex > 0;
+    }
+    if (static_cast<std::size_t>(rules::HistoryIndex) > KeptMoves.size()) {
+        return true;
+    }
+    for (int k = 1; k <= rules::HistoryIndex; ++k) {
+        if (!SameMove(rules::GameRecord[k], KeptMoves[k - 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void ResetGameFile() {
+    GamesFile.clear();
+    KeptMoves.clear();
+    KeptStart.clear();
+    for (bool& computer : MovedByComputer) {
+        computer = false;
+    }
+}
+
+void UseGamesFile() {
+    const std::string named = platform::EnvironmentText("ROCHADIX_GAMES");
+    GamesFile = named.empty() ? DefaultGamesFile : named;
+}
+
+void GameStarted() {
+    KeptMoves.clear();
+    KeptStart = rules::StartFen;
+}
+
+void GameLoaded() {
+    KeepCurrent();
+}
+
+int KeepGame() {
+    if (GamesFile.empty() || !HasUnkeptMove()) {
+        return 1;
+    }
+    if (platform::AppendToFile(GamesFile, GamePgn()) == 0) {
+        screen::ShowMessage(WriteFailedText + GamesFile);
+        platform::ErrorWriteLine(WriteFailedText + GamesFile);
+        devices::Beep(devices::BeepError);
+        return 0;
+    }
+    KeepCurrent();
+    return 1;
+}
+
+void KeepEndedGame() {
+    if (!GamesFile.empty() && HasUnkeptMove() && GameEnded()) {
+        KeepGame();
+    }
+}
+
+}  // namespace record

@@ -1,0 +1,173 @@
+#include "record/pgn_write.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/files.h"
+#include "rules/fen.h"
+#include "rules/make_move.h"
+#include "rules/record_move.h"
+#include "rules/san.h"
+#include "screen/info_panels.h"
+
+namespace record {
+
+bool MovedByComputer[rules::GameRecordSize + 1];
+
+namespace {
+
+inline constexpr char ComputerName[] = "Rochadix";
+inline constexpr char PersonName[] = "Spieler";
+inline constexpr int LineLength = 80;
+
+bool SideToMoveInCheck() {
+    return rules::SideToMove == rules::White
+               ? rules::IsAttacked(rules::WhiteKingSquare, rules::Black) == 1
+               : rules::IsAttacked(rules::BlackKingSquare, rules::White) == 1;
+}
+
+// Why the game ended under a rule of its own; empty for mate, stalemate and open games.
+std::string Termination() {
+    if (rules::FiftyMoveDraw) {
+        return "Remis (50 Zuege-Regel)";
+    }
+    if (rules::RepetitionDraw) {
+        return "3xStellungswiederholung";
+    }
+    if (rules::GameOver && rules::DeadPosition()) {
+        return "Remis (Materialmangel)";
+    }
+    return rules::GameTooLong ? "Partie zu lang" : "";
+}
+
+// The side of half-move k (1-based).
+rules::Side SideOf(int k) {
+    const bool first = (k % 2 == 1);
+    return first ? rules::StartSide : static_cast<rules::Side>(-rules::StartSide);
+}
+
+// Who played the side: the person, the computer, or both; the other side's opponent when the
+// side has not moved yet.
+std::string SideName(rules::Side side) {
+    bool person = false;
+    bool computer = false;
+    for (int k = 1; k <= rules::HistoryIndex; ++k) {
+        if (SideOf(k) == side) {
+            (MovedByComputer[k] ? computer : person) = true;
+        }
+    }
+    if (person && computer) {
+        return PlayerName() + ", " + ComputerName;
+    }
+    if (person || computer) {
+        return person ? PlayerName() : ComputerName;
+    }
+    return side == rules::White ? PlayerName() : ComputerName;
+}
+
+std::string Tag(const std::string& name, const std::string& value) {
+    std::string escaped;
+    for (const char c : value) {
+        if (c == '"' || c == '\\') {
+            escaped += '\\';
+        }
+        escaped += c;
+    }
+    return "[" + name + " \"" + escaped + "\"]\n";
+}
+
+// The thinking time of half-move k from the clock record, as h:mm:ss.
+std::string ElapsedComment(int k) {
+    const std::int32_t before = k > 2 ? rules::ClockRecord[k - 2] : 0;
+    std::int32_t seconds = (rules::ClockRecord[k] - before) / 100;
+    seconds = seconds < 0 ? 0 : seconds;
+    char text[40];
+    std::snprintf(text, sizeof text, "{[%%emt %d:%02d:%02d]}", static_cast<int>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+std::vector<std::string> MoveTokens(const std::string& result) {
+    std::vector<std::string> tokens;
+    const std::vector<std::string> sans = rules::GameSan();
+    int number = rules::StartMoveNumber;
+    for (std::size_t i = 0; i < sans.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        const bool white = SideOf(k) == rules::White;
+        if (white) {
+            tokens.push_back(std::to_string(number) + ".");
+        } else {
+            // After a comment black's move carries its number again.
+            tokens.push_back(std::to_string(number) + "...");
+            ++number;
+        }
+        tokens.push_back(sans[i]);
+        tokens.push_back(ElapsedComment(k));
+    }
+    tokens.push_back(result);
+    return tokens;
+}
+
+std::string Wrapped(const std::vector<std::string>& tokens) {
+    std::string text;
+    std::size_t line = 0;
+    for (const std::string& token : tokens) {
+        if (line > 0 && line + 1 + token.size() > LineLength) {
+            text += '\n';
+            line = 0;
+        } else if (line > 0) {
+            text += ' ';
+            ++line;
+        }
+        text += token;
+        line += token.size();
+    }
+    return text + "\n";
+}
+
+}  // namespace
+
+std::string PlayerName() {
+    const std::string user = platform::EnvironmentText("USER");
+    return user.empty() ? PersonName : user;
+}
+
+std::string GameResult() {
+    if (rules::LegalMoves().empty()) {
+        if (!SideToMoveInCheck()) {
+            return "1/2-1/2";
+        }
+        return rules::SideToMove == rules::White ? "0-1" : "1-0";
+    }
+    if (rules::FiftyMoveDraw || rules::RepetitionDraw || (rules::GameOver && !rules::GameTooLong)) {
+        return "1/2-1/2";
+    }
+    return "*";
+}
+
+bool GameEnded() {
+    return rules::GameTooLong || GameResult() != "*";
+}
+
+std::string GamePgn() {
+    const std::string result = GameResult();
+    std::string text = Tag("Event", ComputerName) + Tag("Site", "?") +
+                       Tag("Date", platform::DateText()) + Tag("Round", "-") +
+                       Tag("White", SideName(rules::White)) + Tag("Black", SideName(rules::Black)) +
+                       Tag("Result", result);
+    if (!rules::StartFen.empty()) {
+        text += Tag("FEN", rules::StartFen);
+    }
+    text += Tag("PlyCount", std::to_string(rules::HistoryIndex));
+    if (!rules::StartFen.empty()) {
+        text += Tag("SetUp", "1");
+    }
+    text += Tag("Stufe", screen::LevelText());
+    const std::string termination = Termination();
+    if (!termination.empty()) {
+        text += Tag("Termination", termination);
+    }
+    return text + "\n" + Wrapped(MoveTokens(result)) + "\n";
+}
+
+}  // namespace record
