@@ -61,15 +61,6 @@ bool NoDisplayAtAll() {
     return !Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
 }
 
-int WindowScale() {
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-        return 1;
-    }
-    int scale = std::min(mode.w / ScreenWidth, (mode.h - 80) / ScreenHeight);
-    return scale < 1 ? 1 : scale;
-}
-
 // The pointer by the driver's rule: the screen mask ANDs the colour, the pointer mask XORs it.
 void DrawPointer() {
     const MouseDriverState& mouse = MouseDriver;
@@ -120,7 +111,7 @@ void Present() {
     Presented = MouseDriver;
     SDL_UpdateTexture(Texture, nullptr, Frame, ScreenWidth * sizeof(Uint32));
     SDL_RenderClear(Renderer);
-    SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
+    CopyToWindow(Renderer, Texture);
     SDL_RenderPresent(Renderer);
     SurfaceChanged = false;
     FrameStale = false;
@@ -183,6 +174,9 @@ void HandleEvent(const SDL_Event& event) {
             MouseButton(event.button, false);
             break;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                FitToWindow(Renderer);
+            }
             FrameStale = true;
             break;
         default:
@@ -226,6 +220,7 @@ bool HoldEvents(PollKind kind, Uint64 now) {
 
 void CloseWindow() {
     SdlAudioClose();
+    ReleaseView();
     if (Texture != nullptr) {
         SDL_DestroyTexture(Texture);
     }
@@ -254,9 +249,10 @@ bool OpenWindow() {
         SDL_Quit();
         return false;
     }
-    int scale = WindowScale();
-    Window = SDL_CreateWindow("Rochadix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              ScreenWidth * scale, ScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    int width = ScreenWidth, height = ScreenHeight;
+    OpeningWindowSize(width, height);
+    Window = SDL_CreateWindow("Rochadix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, SDL_WINDOW_RESIZABLE);
     Renderer = Window != nullptr ? SDL_CreateRenderer(Window, -1, 0) : nullptr;
     Texture = Renderer != nullptr
                   ? SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -267,7 +263,7 @@ bool OpenWindow() {
         return false;
     }
     SDL_RenderSetLogicalSize(Renderer, ScreenWidth, ScreenHeight);
-    SDL_RenderSetIntegerScale(Renderer, SDL_TRUE);
+    FitToWindow(Renderer);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     SdlAudioOpen();
@@ -316,6 +312,18 @@ void DelayShowing(int milliseconds) {
     }
 }
 
+// The system pointer follows where the program puts the drawn one, so that the drawn one does
+// not jump at the first movement; only while the window has the keyboard, never snatching the
+// pointer from another window.
+void WarpPointer() {
+    if (Window == nullptr || !(SDL_GetWindowFlags(Window) & SDL_WINDOW_INPUT_FOCUS)) {
+        return;
+    }
+    int x = 0, y = 0;
+    ScreenToWindow(Renderer, MouseDriver.X, MouseDriver.Y, x, y);
+    SDL_WarpMouseInWindow(Window, x, y);
+}
+
 bool WindowWasClosed() {
     return WindowClosed;
 }
@@ -331,7 +339,7 @@ const Backend SdlBackend = {
     .InputEnded = WindowWasClosed,
     .ReadKeyPatience = 0,
     .ThinkingChanged = [] {},
-    .PointerPlaced = [] {},
+    .PointerPlaced = WarpPointer,
     .Sound = SdlSetTone,
     .NoSound = [] { SdlSetTone(0); },
     .Delay = DelayShowing,

@@ -1,12 +1,14 @@
 # Helpers for end-to-end tests: the real binary in a window under Xvfb, driven by xdotool.
 # Source this file, then: e2e_start_xvfb || exit $?; e2e_start_program BINARY; ...
 # Coordinates are the program's logical pixels (640 x 480); the helpers scale them.
+# E2E_SCREEN (default 1920x1200) is the size of the virtual desktop.
 
 E2E_SKIP=77
 E2E_XVFB_PID=
 E2E_PID=
 E2E_WINDOW=
-E2E_SCALE=1
+E2E_SCALE=1  # the whole part of the window's scale
+E2E_ZOOM=1   # window pixels per logical pixel, maybe fractional
 E2E_EXIT=
 E2E_SHOT_DIR=${E2E_SHOT_DIR:-${TMPDIR:-/tmp}}
 
@@ -31,8 +33,8 @@ e2e_start_xvfb() {
     done
     E2E_FD_FILE=$(mktemp)
     trap e2e_cleanup EXIT
-    Xvfb -noreset -nolisten tcp -displayfd 3 -screen 0 1920x1200x24 3>"$E2E_FD_FILE" \
-        >/dev/null 2>&1 &
+    Xvfb -noreset -nolisten tcp -displayfd 3 -screen 0 "${E2E_SCREEN:-1920x1200}x24" \
+        3>"$E2E_FD_FILE" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     for _ in $(seq 1 250); do
         if [ -s "$E2E_FD_FILE" ]; then break; fi
@@ -63,6 +65,22 @@ e2e_start_program() {
     width=$(xdotool getwindowgeometry "$E2E_WINDOW" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
     E2E_SCALE=$((width / 640))
     [ "$E2E_SCALE" -ge 1 ] || E2E_SCALE=1
+    E2E_ZOOM=$(awk -v w="$width" 'BEGIN { printf "%.6f", w / 640 }')
+}
+
+# The window pixel in the middle of logical coordinate $1's span.
+e2e_at() {
+    awk -v v="$1" -v z="$E2E_ZOOM" 'BEGIN { print int((v + 0.5) * z) }'
+}
+
+# The system pointer's position in logical pixels, as "X Y".
+e2e_pointer() {
+    local pointer window
+    pointer=$(xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/p')
+    window=$(xdotool getwindowgeometry "$E2E_WINDOW" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+    awk -v p="$pointer" -v w="$window" -v z="$E2E_ZOOM" 'BEGIN {
+        split(p, a, " "); split(w, b, " ")
+        print int((a[1] - b[1]) / z), int((a[2] - b[2]) / z) }'
 }
 
 # True while the program runs (an exited but unreaped process counts as ended).
@@ -93,7 +111,9 @@ e2e_screenshot() {
 
 # The colour of logical pixel (x, y) of a screenshot, as RRGGBB.
 e2e_pixel() {
-    local x=$(($2 * E2E_SCALE)) y=$(($3 * E2E_SCALE))
+    local x y
+    x=$(e2e_at "$2")
+    y=$(e2e_at "$3")
     convert "$1" -format "%[hex:p{$x,$y}]" info: | cut -c1-6 | tr A-F a-f
 }
 
@@ -120,7 +140,9 @@ e2e_key() {
 
 # A left click at logical pixel (x, y).
 e2e_click() {
-    local x=$(($1 * E2E_SCALE + E2E_SCALE / 2)) y=$(($2 * E2E_SCALE + E2E_SCALE / 2))
+    local x y
+    x=$(e2e_at "$1")
+    y=$(e2e_at "$2")
     xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" sleep 0.05 click 1
     sleep 0.1
 }
