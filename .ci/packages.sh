@@ -1,12 +1,17 @@
 # Installs the Debian packages named as arguments that are not installed yet (sourced by
-# play.sh and test.sh). A second run finds everything and needs no network.
-install_missing_packages() {
-    local missing=() package
+# play.sh, test.sh and web.sh). A second run finds everything and needs no network.
+missing_packages() {
+    local package
     for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
-            missing+=("$package")
+            echo "$package"
         fi
     done
+}
+
+install_missing_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
@@ -20,5 +25,31 @@ install_missing_packages() {
         "${missing[@]}"
 }
 
+# Installs npm packages (name@version) into DIR/node_modules unless they are there already.
+install_npm_packages() {
+    local dir=$1 package missing=()
+    shift
+    for package in "$@"; do
+        if [ ! -f "$dir/node_modules/${package%@*}/package.json" ]; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    if ! command -v npm >/dev/null 2>&1; then
+        echo "npm is missing: ${missing[*]} not installed"
+        return 0
+    fi
+    mkdir -p "$dir"
+    npm install --prefix "$dir" --no-audit --no-fund --no-package-lock "${missing[@]}"
+}
+
 BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libgtest-dev libpng-dev libbenchmark-dev)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev xvfb xdotool x11-apps imagemagick pgn-extract)
+# The web page (./web.sh) and its test in a real browser; the machine's npm brings the
+# browser's driver (install_npm_packages).
+WEB_PACKAGES=(emscripten node-acorn python3)
+WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
+WEB_TEST_NPM=(puppeteer-core@24.43.1)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev xvfb xdotool x11-apps imagemagick
+    pgn-extract "${WEB_TEST_PACKAGES[@]}")

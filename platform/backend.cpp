@@ -13,7 +13,11 @@ namespace {
 
 // Every backend built into the program, one line each; without ROCHADIX_VIDEO the first.
 const Backend* const BuiltIn[] = {
+#ifdef __EMSCRIPTEN__
+    &WebBackend,  // a browser has no SDL window: the page is the screen
+#else
     &SdlBackend,
+#endif
     &HeadlessBackend,
 };
 

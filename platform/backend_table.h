@@ -41,6 +41,7 @@ struct Backend {
 
 extern const Backend SdlBackend;       // platform/sdl/: a real window
 extern const Backend HeadlessBackend;  // platform/headless/: scripted input, in memory
+extern const Backend WebBackend;       // platform/web/: a browser page, built by web.sh
 
 std::span<const Backend* const> BuiltInBackends();  // the first is the default
 // The backend chosen at the first use of the platform: the one ROCHADIX_VIDEO names, else the

@@ -1,0 +1,32 @@
+// The page around the program: what platform/web/web_library.js gives the web backend.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// One input event from the page's queue, packed in an int: the kind in bits 28..30.
+inline constexpr int NoPageEvent = -1;
+inline constexpr int PageKeyByte = 1;      // bits 0..7: a byte as the PC keyboard gave it
+inline constexpr int PageText = 2;         // bits 0..20: a typed letter's code point
+inline constexpr int PageMouseMove = 3;    // bits 10..19 x, bits 0..9 y, in screen pixels
+inline constexpr int PageMouseButton = 4;  // as a move, bit 20 the button, bit 21 pressed
+inline constexpr int PageBreakKey = 5;     // Ctrl+C or Ctrl+Pause; bits 0..7 the key unarmed
+
+inline int PageEventKind(int event) {
+    return (event >> 28) & 7;
+}
+
+extern "C" {
+void web_open_page();                        // shows the canvas, starts the input queue
+int web_next_event();                        // the oldest queued event, or NoPageEvent
+void web_present(const std::uint8_t* rgba);  // 640 x 480 RGBA onto the canvas
+void web_show_pointer(const std::uint8_t* rgba, int x, int y);  // 16 x 16 at its top left
+void web_hide_pointer();
+void web_yield();                        // gives the page a turn, returns at once after
+void web_sound(int hertz);               // 0: off; on the audio clock's own time line
+void web_delay_sound(int milliseconds);  // moves the audio time line on
+void web_bell();
+}
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+// The web page in a real browser (Debian's chromium, headless, driven by puppeteer-core): it
+// loads without errors, shows what the headless backend shows for the same input pixel for
+// pixel, plays a move by two clicks with the computer's answer, keeps "IB"'s gesamt.txt across
+// a reload, stays live while the computer thinks (the space bar stops it), and runs the bench
+// to its signature.
+//   node page_test.mjs SITE_DIR ROCHADIX_BINARY DATA_DIR WORK_DIR
+import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { extname, join, resolve } from 'node:path';
+import { createRequire } from 'node:module';
+
+const [site, binary, dataDir, work] = process.argv.slice(2).map(path => resolve(path));
+const require = createRequire(join(work, 'node_modules', 'x.js'));
+const puppeteer = require('puppeteer-core');
+
+const BenchSignature = 'Nodes searched: 10931048';
+const Square = { e2: [201, 308], e4: [201, 226], d2: [160, 308], d4: [160, 226] };
+const Board = [0, 20, 363, 388];        // x1, y1, x2, y2 (exclusive) of the board and its frame
+const MoveList = [437, 56, 640, 345];
+const InfoPanel = [0, 390, 640, 480];
+const WholeScreen = [0, 0, 640, 480];
+
+// The same input as the browser gets, on the headless backend: its snapshots are the truth.
+function headlessReference() {
+  const dir = join(work, 'headless');
+  mkdirSync(dir, { recursive: true });
+  const script = ['snapshot title.png', 'key space', 'snapshot board.png',
+    'type buchaus\\r', 'type st\\r', 'type 2\\r',
+    `click ${Square.e2.join(' ')}`, `click ${Square.e4.join(' ')}`, 'snapshot answer.png',
+    'type ib\\r', 'type en\\r'].join('\n') + '\n';
+  writeFileSync(join(dir, 'script.txt'), script);
+  execFileSync(binary, [], { cwd: dir, env: { ...process.env, ROCHADIX_VIDEO: 'headless',
+    ROCHADIX_INPUT: 'script.txt', ROCHADIX_DATA: dataDir } });
+  const png = name => readFileSync(join(dir, name)).toString('base64');
+  return { title: png('title.png'), board: png('board.png'), answer: png('answer.png'),
+           variations: readFileSync(join(dir, 'gesamt.txt'), 'latin1') };
+}
+
+function serve(root) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                  '.data': 'application/octet-stream' };
+  const server = createServer((request, response) => {
+    const name = new URL(request.url, 'http://x').pathname.replace(/^\/$/, '/index.html');
+    if (!/^\/[a-z.]+$/.test(name)) { response.writeHead(404).end(); return; }
+    try {
+      const body = readFileSync(join(root, name));
+      response.writeHead(200, { 'Content-Type': types[extname(name)] || 'text/plain' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function chromiumArgs() {
+  const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// Pixels of the canvas that differ from a PNG inside a rectangle; -1 while the page has none.
+async function differingPixels(page, png, rect) {
+  return page.evaluate(async (png, [x1, y1, x2, y2]) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const scratch = document.createElement('canvas');
+    scratch.width = 640;
+    scratch.height = 480;
+    const context = scratch.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const want = context.getImageData(x1, y1, x2 - x1, y2 - y1).data;
+    const have = document.getElementById('schirm').getContext('2d')
+        .getImageData(x1, y1, x2 - x1, y2 - y1).data;
+    let count = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
+        count++;
+      }
+    }
+    return count;
+  }, png, rect);
+}
+
+async function waitForPicture(page, png, rect, what) {
+  let count = -1;
+  for (let tries = 0; tries < 150; tries++) {
+    count = await differingPixels(page, png, rect);
+    if (count === 0) return;
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  throw new Error(`${what}: ${count} pixels differ from the headless snapshot`);
+}
+
+function regionText(page, [x1, y1, x2, y2]) {
+  return page.evaluate((x1, y1, x2, y2) => {
+    const data = document.getElementById('schirm').getContext('2d')
+        .getImageData(x1, y1, x2 - x1, y2 - y1).data;
+    let hash = 0;
+    for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + data[i + 1]) | 0;
+    return hash;
+  }, x1, y1, x2, y2);
+}
+
+async function waitForChange(page, rect, before, what, seconds) {
+  for (let tries = 0; tries < seconds * 10; tries++) {
+    const now = await regionText(page, rect);
+    if (now !== before) return now;
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  throw new Error(`${what}: nothing changed in ${seconds} s`);
+}
+
+async function click(page, [x, y]) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('zeiger').getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: r.width / 640 };
+  });
+  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale);
+  await new Promise(resolve => setTimeout(resolve, 200));
+}
+
+async function type(page, text) {
+  await page.keyboard.type(text, { delay: 120 });
+  await page.keyboard.press('Enter');
+  await new Promise(resolve => setTimeout(resolve, 200));
+}
+
+async function storedFile(page, name) {
+  await page.waitForFunction(name => {
+    const list = document.getElementById('dateien').dataset.files;
+    return list !== undefined && list.split(' ').includes(name);
+  }, { timeout: 15000 }, name);
+  return page.evaluate(name => {
+    const bytes = FS.readFile('/spiel/' + name);
+    return Array.from(bytes, b => String.fromCharCode(b)).join('');
+  }, name);
+}
+
+function check(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+const reference = headlessReference();
+const server = await serve(site);
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await puppeteer.launch({ executablePath: process.env.ROCHADIX_CHROMIUM ||
+    '/usr/bin/chromium', headless: true, args: chromiumArgs() });
+const errors = [];
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 600 });
+  page.on('pageerror', error => errors.push(error.message));
+  page.on('console', message => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+
+  await page.goto(url);
+  await waitForPicture(page, reference.title, WholeScreen, 'title screen');
+  await page.keyboard.press('Space');
+  await waitForPicture(page, reference.board, WholeScreen, 'board after a key');
+
+  await type(page, 'buchaus');
+  await type(page, 'st');
+  await type(page, '2');
+  await click(page, Square.e2);
+  await click(page, Square.e4);
+  await waitForPicture(page, reference.answer, MoveList, 'move list with the answer');
+  await waitForPicture(page, reference.answer, Board, 'board with the answer');
+
+  await type(page, 'ib');
+  check(await storedFile(page, 'gesamt.txt') === reference.variations, 'gesamt.txt after IB');
+  await page.reload();
+  check(await storedFile(page, 'gesamt.txt') === reference.variations, 'gesamt.txt kept');
+
+  // The computer analyses until the space bar: meanwhile the page draws the search's counters.
+  await waitForPicture(page, reference.title, WholeScreen, 'title screen after the reload');
+  await page.keyboard.press('Space');
+  await waitForPicture(page, reference.board, WholeScreen, 'board after the reload');
+  await type(page, 'buchaus');
+  await type(page, 'as');
+  const listBefore = await regionText(page, MoveList);
+  await click(page, Square.d2);
+  await click(page, Square.d4);
+  const listUser = await waitForChange(page, MoveList, listBefore, 'user move listed', 10);
+  let info = await waitForChange(page, InfoPanel, 0, 'search panel', 10);
+  info = await waitForChange(page, InfoPanel, info, 'search panel while thinking', 10);
+  await waitForChange(page, InfoPanel, info, 'search panel still thinking', 10);
+  check(await regionText(page, MoveList) === listUser, 'the computer moved before the space bar');
+  await page.keyboard.press('Space');
+  await waitForChange(page, MoveList, listUser, 'answer after the space bar', 10);
+
+  await page.goto(url + '?bench');
+  await page.waitForFunction(signature =>
+      document.getElementById('ausgabe').textContent.includes(signature) ||
+      document.getElementById('ausgabe').textContent.includes('Nodes searched'),
+      { timeout: 120000 }, BenchSignature);
+  const bench = await page.evaluate(() => document.getElementById('ausgabe').textContent);
+  check(bench.includes(BenchSignature), 'bench signature: ' + bench.split('\n').slice(-3));
+  console.log(bench.split('\n').filter(line => line.startsWith('Total')).join('\n'));
+  check(errors.length === 0, 'page errors: ' + errors.join('; '));
+  console.log('web page test passed');
+} finally {
+  await browser.close();
+  server.close();
+}
