@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -171,23 +172,29 @@ TEST_F(BoardViewTest, PiecesShowTheImagesOfTheFile) {
 }
 
 // Black piece n and white piece 11 - n share a silhouette; light pictures sit on colour 14,
-// dark ones on 6; white pieces are mostly white, black ones mostly black.
+// dark ones on 6. Inside its outline a white piece shows more white than black, a black piece
+// the other way round.
 TEST_F(BoardViewTest, PieceFileHoldsThePicturesInTheirOrder) {
     auto silhouette = [](int picture, int background) {
         platform::PutImage(0, 0, screen::PieceImages[picture][background].data());
-        std::vector<bool> ground;
+        auto ground = [&](int x, int y) {
+            return x < 0 || y < 0 || x > 30 || y > 30 ||
+                   platform::GetPixel(x, y) == (background ? 6 : 14);
+        };
+        std::vector<bool> shape;
         int white = 0, black = 0;
         for (int y = 0; y < 31; ++y) {
             for (int x = 0; x < 31; ++x) {
-                int colour = platform::GetPixel(x, y);
-                ground.push_back(colour == (background ? 6 : 14));
-                white += colour == 15;
-                black += colour == 0;
+                shape.push_back(ground(x, y));
+                bool inside = !ground(x, y) && !ground(x - 1, y) && !ground(x + 1, y) &&
+                              !ground(x, y - 1) && !ground(x, y + 1);
+                white += inside && platform::GetPixel(x, y) == 15;
+                black += inside && platform::GetPixel(x, y) == 0;
             }
         }
-        EXPECT_TRUE(ground[0]) << picture << " " << background;
+        EXPECT_TRUE(shape[0]) << picture << " " << background;
         EXPECT_EQ(picture >= 6, white > black) << picture << " " << background;
-        return ground;
+        return shape;
     };
     for (int n = 0; n < 6; ++n) {
         std::vector<bool> shape = silhouette(n, 0);
@@ -198,6 +205,32 @@ TEST_F(BoardViewTest, PieceFileHoldsThePicturesInTheirOrder) {
             EXPECT_NE(shape, silhouette(other, 0)) << n << " " << other;
         }
     }
+}
+
+// A row of pieces looks level: every picture's lowest drawn row is the same. The pawns, about
+// 21 pixels tall, are the smallest pieces.
+TEST_F(BoardViewTest, PiecesStandOnOneBaselineAndPawnsAreSmallest) {
+    int top[12], bottom[12];
+    for (int picture = 0; picture < 12; ++picture) {
+        platform::PutImage(0, 0, screen::PieceImages[picture][0].data());
+        top[picture] = 31;
+        bottom[picture] = -1;
+        for (int y = 0; y < 31; ++y) {
+            for (int x = 0; x < 31; ++x) {
+                if (platform::GetPixel(x, y) != 14) {
+                    top[picture] = std::min(top[picture], y);
+                    bottom[picture] = y;
+                }
+            }
+        }
+    }
+    for (int picture = 0; picture < 12; ++picture) {
+        EXPECT_EQ(bottom[5], bottom[picture]) << picture;
+        if (picture != 5 && picture != 6) {
+            EXPECT_LT(top[picture], top[5]) << picture;
+        }
+    }
+    EXPECT_NEAR(21, bottom[5] - top[5] + 1, 1);
 }
 
 TEST_F(BoardViewTest, APlayedMoveRepaintsOnlyItsSquares) {
