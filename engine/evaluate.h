@@ -3,11 +3,10 @@
 
 #include <cstdint>
 
+#include "engine/score.h"
 #include "rules/game_state.h"
 
 namespace engine {
-
-inline constexpr std::int16_t MateValue = 32000;
 
 extern const std::int16_t CentreTable[120];  // also read by the move ordering
 extern const std::int16_t PawnTable[120];    // white's view; black reads the mirrored rank

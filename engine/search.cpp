@@ -5,6 +5,7 @@
 #include "engine/evaluate.h"
 #include "engine/move_order.h"
 #include "engine/poll.h"
+#include "engine/score.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
 
@@ -67,7 +68,7 @@ std::int16_t SearchNode(int alpha, int beta, int depth) {
     }
     rules::GenerateMoves(static_cast<std::int16_t>(depth));
     ScoreMoves();
-    int best = depth > 0 ? -32000 : v;
+    int best = depth > 0 ? -ScoreLimit : v;
     int l;
     bool cutOff = false;
     while ((l = PickNextMove()) >= 0) {
@@ -116,7 +117,7 @@ std::int16_t Search(std::int16_t alpha, std::int16_t beta, std::int16_t depth) {
 int PickNextMove() {
     const int end = rules::ListStart[Ply + 1];
     int found = -1;
-    int top = -32000;
+    int top = TriedMoveScore;
     for (int i = rules::ListStart[Ply]; i < end; ++i) {
         if (rules::MoveStack[i].Score > top) {
             top = rules::MoveStack[i].Score;
@@ -124,7 +125,7 @@ int PickNextMove() {
         }
     }
     if (found >= 0) {
-        rules::MoveStack[found].Score = -32000;
+        rules::MoveStack[found].Score = TriedMoveScore;
     }
     return found;
 }

@@ -42,10 +42,10 @@ int TypeOf(rules::PieceCode p) {
 
 // Six characters, seven with a promotion, so the columns of the log line up.
 std::string HalfMoveText(const rules::Move& move) {
-    if (move.Castling == 1) {
+    if (move.Castling == rules::KingSideCastling) {
         return "  0-0 ";
     }
-    if (move.Castling == 2) {
+    if (move.Castling == rules::QueenSideCastling) {
         return " 0-0-0";
     }
     std::string text(1, rules::PieceLettersBlank[TypeOf(rules::Board[move.To])]);

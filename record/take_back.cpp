@@ -45,11 +45,11 @@ void RestoreSquares(const rules::Move& m) {
     }
     --rules::TouchCount[m.From];
     --rules::TouchCount[m.To];
-    if (m.Castling == 1) {
+    if (m.Castling == rules::KingSideCastling) {
         PutPiece(static_cast<Square>(m.To + 1), static_cast<rules::PieceCode>(own * rules::Rook));
         PutPiece(static_cast<Square>(m.To - 1), 0);
         rules::HasCastledOf(own) = 0;
-    } else if (m.Castling == 2) {
+    } else if (m.Castling == rules::QueenSideCastling) {
         PutPiece(static_cast<Square>(m.To - 2), static_cast<rules::PieceCode>(own * rules::Rook));
         PutPiece(static_cast<Square>(m.To + 1), 0);
         rules::HasCastledOf(own) = 0;

@@ -21,12 +21,17 @@ inline constexpr int MoveStackSize = 31 * 256;
 inline constexpr int GameRecordSize = 500;                       // entries 1..500
 inline constexpr int HistorySize = GameRecordSize + MaxPly + 1;  // game plus a search line
 
+// Castling kinds of a Move.
+inline constexpr std::int16_t NoCastling = 0;
+inline constexpr std::int16_t KingSideCastling = 1;
+inline constexpr std::int16_t QueenSideCastling = 2;
+
 struct Move {
     std::int16_t From;
     std::int16_t To;
     std::int16_t Captured;   // type 1..5 taken, 0 none; en passant has 1
     std::int16_t Promotion;  // type of the new piece 5, 4, 3, 2; 0 otherwise
-    std::int16_t Castling;   // 0 none, 1 king side, 2 queen side
+    std::int16_t Castling;   // NoCastling, KingSideCastling or QueenSideCastling
     std::int16_t EpSquare;   // double step: square passed over; en passant: pawn taken; else 0
     std::int16_t Score;      // ordering score of the engine; -32000 marks a move it has tried
 };

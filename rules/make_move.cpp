@@ -41,11 +41,11 @@ void MakeMove(int m) {
         Board[move.To] = static_cast<PieceCode>(side * move.Promotion);
         balance -= MaterialValue[move.Promotion] - 100;
         nonPawn += MaterialValue[move.Promotion];
-    } else if (move.Castling == 1) {
+    } else if (move.Castling == KingSideCastling) {
         Board[move.To + 1] = 0;
         Board[move.To - 1] = static_cast<PieceCode>(side * Rook);
         HasCastledOf(side) = 1;
-    } else if (move.Castling == 2) {
+    } else if (move.Castling == QueenSideCastling) {
         Board[move.To - 2] = 0;
         Board[move.To + 1] = static_cast<PieceCode>(side * Rook);
         HasCastledOf(side) = 1;
@@ -78,11 +78,11 @@ void UnmakeMove(int m) {
     }
     --TouchCount[move.From];
     --TouchCount[move.To];
-    if (move.Castling == 1) {
+    if (move.Castling == KingSideCastling) {
         Board[move.To + 1] = static_cast<PieceCode>(side * Rook);
         Board[move.To - 1] = 0;
         HasCastledOf(side) = 0;
-    } else if (move.Castling == 2) {
+    } else if (move.Castling == QueenSideCastling) {
         Board[move.To - 2] = static_cast<PieceCode>(side * Rook);
         Board[move.To + 1] = 0;
         HasCastledOf(side) = 0;

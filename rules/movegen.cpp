@@ -29,7 +29,7 @@ inline void WriteEntry(int from, int to, int captured) {
     entry.To = static_cast<std::int16_t>(to);
     entry.Captured = static_cast<std::int16_t>(captured);
     entry.Promotion = 0;
-    entry.Castling = 0;
+    entry.Castling = NoCastling;
     entry.EpSquare = 0;
     entry.Score = 0;
     AdvanceMoveCount();
@@ -188,12 +188,12 @@ void GenerateCastling(int king) {
     }
     if (Board[king + 3] == side * Rook && TouchCount[king + 3] == 0 && Board[king + 1] == 0 &&
         Board[king + 2] == 0 && NoneAttacked(king, king + 1, king + 2, -side)) {
-        AddCastling(king, king + 2, 1);
+        AddCastling(king, king + 2, KingSideCastling);
     }
     if (Board[king - 4] == side * Rook && TouchCount[king - 4] == 0 && Board[king - 1] == 0 &&
         Board[king - 2] == 0 && Board[king - 3] == 0 &&
         NoneAttacked(king, king - 1, king - 2, -side)) {
-        AddCastling(king, king - 2, 2);
+        AddCastling(king, king - 2, QueenSideCastling);
     }
 }
 

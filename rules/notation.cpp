@@ -15,7 +15,7 @@ std::string SquareName(Square s, bool lower) {
 
 std::string MoveNotation(Move move) {
     std::string text;
-    if (move.Castling == 0) {
+    if (move.Castling == NoCastling) {
         const int type = Board[move.To] < 0 ? -Board[move.To] : Board[move.To];
         if (type >= Rook && type <= King) {
             text += PieceLetters[type];
@@ -24,7 +24,7 @@ std::string MoveNotation(Move move) {
         text += move.Captured != 0 ? 'x' : '-';
         text += SquareName(move.To, true);
     } else {
-        text = move.Castling == 1 ? "O-O" : "O-O-O";
+        text = move.Castling == KingSideCastling ? "O-O" : "O-O-O";
     }
     if ((RootSide == White && IsAttacked(BlackKingSquare, White) == 1) ||
         (RootSide == Black && IsAttacked(WhiteKingSquare, Black) == 1)) {

@@ -113,9 +113,9 @@ std::string Stripped(const std::string& text) {
 
 int CastlingOfText(const std::string& s) {
     if (s == "O-O" || s == "0-0") {
-        return 1;
+        return KingSideCastling;
     }
-    return s == "O-O-O" || s == "0-0-0" ? 2 : 0;
+    return s == "O-O-O" || s == "0-0-0" ? QueenSideCastling : NoCastling;
 }
 
 struct MovePattern {
@@ -189,8 +189,8 @@ std::vector<Move> LegalMoves() {
 
 std::string SanText(const Move& move) {
     std::string text;
-    if (move.Castling != 0) {
-        text = move.Castling == 1 ? "O-O" : "O-O-O";
+    if (move.Castling != NoCastling) {
+        text = move.Castling == KingSideCastling ? "O-O" : "O-O-O";
     } else if (PieceType(move.From) == Pawn) {
         if (move.Captured != 0) {
             text = SquareName(move.From, true).substr(0, 1) + "x";
@@ -216,12 +216,12 @@ int ParseSan(const std::string& text, Move& move) {
     const std::string s = Stripped(text);
     const int castling = CastlingOfText(s);
     MovePattern pattern;
-    if (castling == 0 && ReadPattern(s, pattern) == 0) {
+    if (castling == NoCastling && ReadPattern(s, pattern) == 0) {
         return 0;
     }
     int found = 0;
     for (const Move& m : LegalMoves()) {
-        if (castling != 0 ? m.Castling == castling : Matches(m, pattern)) {
+        if (castling != NoCastling ? m.Castling == castling : Matches(m, pattern)) {
             move = m;
             ++found;
         }

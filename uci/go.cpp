@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/evaluate.h"
+#include "engine/score.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think.h"
@@ -127,7 +128,7 @@ void ReplyNoMove() {
 // A root move became best. Ignored after an interrupt, since that search did not end, and
 // while every move tried so far leaves the own king capturable.
 void OnNewBest(std::int16_t depth, std::int16_t score) {
-    if (engine::AbortFlag != 0 || score <= -31999) {
+    if (engine::AbortFlag != 0 || score <= engine::KingLeftScore) {
         return;
     }
     Go.Depth = depth;
@@ -136,7 +137,7 @@ void OnNewBest(std::int16_t depth, std::int16_t score) {
 }
 
 void OnIterationDone(std::int16_t depth, std::int16_t score) {
-    if (score <= -31999) {
+    if (score <= engine::KingLeftScore) {
         return;
     }
     Go.Depth = depth;
@@ -325,7 +326,8 @@ void EvalCommand(const std::vector<std::string>& words) {
     }
     rules::CollapseRoot();
     engine::HistoryBackupEntry[0] = 0;
-    const std::int16_t v = engine::Evaluate(-32000, 32000, rules::SideToMove);
+    const std::int16_t v =
+        engine::Evaluate(-engine::ScoreLimit, engine::ScoreLimit, rules::SideToMove);
     engine::RestoreHistoryEntry(0);
     Reply("Static evaluation: " + std::to_string(v));
 }
@@ -334,10 +336,11 @@ void EvalCommand(const std::vector<std::string>& words) {
 
 std::string UciScore(std::int16_t score) {
     const int a = std::abs(static_cast<int>(score));
-    if (a <= 30000) {
+    if (a <= engine::MateBound) {
         return "cp " + std::to_string(score);
     }
-    const int moves = std::max(1, score > 0 ? (32001 - a) / 2 : (32000 - a) / 2);
+    const int moves =
+        std::max(1, score > 0 ? (engine::MateValue + 1 - a) / 2 : (engine::MateValue - a) / 2);
     return "mate " + std::to_string(score > 0 ? moves : -moves);
 }
 

@@ -25,7 +25,7 @@ struct ValueCase {
 };
 
 std::int16_t FullWindowValue() {
-    return Evaluate(-32000, 32000, rules::SideToMove);
+    return Evaluate(-engine::ScoreLimit, engine::ScoreLimit, rules::SideToMove);
 }
 
 TEST(Evaluate, ValuesOfKnownPositions) {
@@ -78,7 +78,7 @@ TEST(Evaluate, KingCaptureReturnsMateValueLessPlyAndKeepsInCheck) {
     SetUpPieces({{"e1", K}, {"e8", -K}, {"e2", R}}, rules::White);
     RaiseToPly(3);
     engine::InCheck = 7;
-    EXPECT_EQ(31997, FullWindowValue());
+    EXPECT_EQ(engine::MateValue - 3, FullWindowValue());
     EXPECT_EQ(7, engine::InCheck);
     rules::SideToMove = rules::Black;
     FullWindowValue();

@@ -31,11 +31,11 @@ void AsNodeAtPlyOne() {
 TEST(Search, StalemateIsZeroAndMateIsScoredByPly) {
     SetUpPieces({{"f7", K}, {"g6", Q}, {"h8", -K}}, rules::Black);
     AsNodeAtPlyOne();
-    EXPECT_EQ(0, Search(-32000, 32000, 1));
+    EXPECT_EQ(0, Search(-engine::ScoreLimit, engine::ScoreLimit, 1));
 
     SetUpPieces({{"f6", K}, {"g7", Q}, {"h8", -K}}, rules::Black);
     AsNodeAtPlyOne();
-    EXPECT_EQ(-(31999 - 1), Search(-32000, 32000, 1));
+    EXPECT_EQ(-(engine::MateValue - 2), Search(-engine::ScoreLimit, engine::ScoreLimit, 1));
 }
 
 TEST(Search, StaticCutOffAtDepthOneUnlessInCheck) {
@@ -57,12 +57,12 @@ TEST(Search, QuiescenceEndsAtDepthMinusSix) {
     // White's rook can take the undefended queen, so any searched node goes deeper.
     SetUpPieces({{"f1", K}, {"a1", R}, {"a8", -Q}, {"h8", -K}}, rules::White);
     AsNodeAtPlyOne();
-    const std::int16_t v = engine::Evaluate(-32000, 32000, rules::White);
-    EXPECT_EQ(v, Search(-32000, 32000, -6));
+    const std::int16_t v = engine::Evaluate(-engine::ScoreLimit, engine::ScoreLimit, rules::White);
+    EXPECT_EQ(v, Search(-engine::ScoreLimit, engine::ScoreLimit, -6));
     EXPECT_EQ(1, engine::NodeCount);
 
     AsNodeAtPlyOne();
-    EXPECT_GT(Search(-32000, 32000, -5), v);
+    EXPECT_GT(Search(-engine::ScoreLimit, engine::ScoreLimit, -5), v);
     EXPECT_EQ(2, engine::NodeCount);
 }
 
@@ -110,7 +110,7 @@ TEST(Search, PickNextMoveTakesTheFirstOfTheHighestScores) {
     EXPECT_EQ(4, engine::PickNextMove());
     EXPECT_EQ(9, engine::PickNextMove());
     EXPECT_EQ(2, engine::PickNextMove());
-    EXPECT_EQ(-32000, rules::MoveStack[4].Score);
+    EXPECT_EQ(engine::TriedMoveScore, rules::MoveStack[4].Score);
     for (int k = 3; k < rules::ListStart[1]; ++k) {
         engine::PickNextMove();
     }

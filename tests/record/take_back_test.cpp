@@ -81,7 +81,7 @@ TEST_P(TakeBackSquares, RestoresThePositionBeforeTheHalfMove) {
     for (const Placed& p : c.Changes) {
         rules::Board[p.At] = p.Piece;
     }
-    if (c.Played.Castling != 0) {
+    if (c.Played.Castling != rules::NoCastling) {
         rules::HasCastledOf(c.Mover) = 1;
         (c.Mover == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare) = c.Played.To;
     }

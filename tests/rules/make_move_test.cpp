@@ -99,10 +99,10 @@ TEST(MakeMove, CastlingMovesTheRookButTouchesOnlyKingSquares) {
         const char* RookTo;
         int Type;
     };
-    const Case cases[] = {{rules::White, "g1", "h1", "f1", 1},
-                          {rules::White, "c1", "a1", "d1", 2},
-                          {rules::Black, "g8", "h8", "f8", 1},
-                          {rules::Black, "c8", "a8", "d8", 2}};
+    const Case cases[] = {{rules::White, "g1", "h1", "f1", rules::KingSideCastling},
+                          {rules::White, "c1", "a1", "d1", rules::QueenSideCastling},
+                          {rules::Black, "g8", "h8", "f8", rules::KingSideCastling},
+                          {rules::Black, "c8", "a8", "d8", rules::QueenSideCastling}};
     for (const Case& c : cases) {
         rules_test::SetUpPieces(
             {{"e1", K}, {"a1", R}, {"h1", R}, {"e8", -K}, {"a8", -R}, {"h8", -R}}, c.Side);

@@ -64,10 +64,10 @@ TEST(MoveEntry, CastlingAndEnPassantAreEnteredAsTheKingsOrPawnsMove) {
         const char* Text;
         int Castling;
     };
-    const Case cases[] = {{rules::White, "E1G1", 1},
-                          {rules::White, "E1C1", 2},
-                          {rules::Black, "E8G8", 1},
-                          {rules::Black, "E8C8", 2}};
+    const Case cases[] = {{rules::White, "E1G1", rules::KingSideCastling},
+                          {rules::White, "E1C1", rules::QueenSideCastling},
+                          {rules::Black, "E8G8", rules::KingSideCastling},
+                          {rules::Black, "E8C8", rules::QueenSideCastling}};
     for (const Case& c : cases) {
         rules_test::SetUpPieces(
             {{"e1", K}, {"a1", R}, {"h1", R}, {"e8", -K}, {"a8", -R}, {"h8", -R}}, c.Side);

@@ -103,7 +103,7 @@ TEST_F(MoveGeneration, EnPassantComesAfterPieceMovesAndBeforeCastling) {
     EXPECT_EQ(Sq("d6"), ep.To);
     EXPECT_EQ(1, ep.Captured);
     EXPECT_EQ(Sq("d5"), ep.EpSquare);
-    EXPECT_EQ(1, list.back().Castling);
+    EXPECT_EQ(rules::KingSideCastling, list.back().Castling);
     const std::vector<Move> captures = Generate(0);
     ASSERT_EQ(2u, captures.size());
     EXPECT_EQ(Sq("d6"), captures[0].To);
@@ -125,8 +125,8 @@ TEST_F(MoveGeneration, CastlingRefusedAfterAPieceWentAndCameBack) {
         Play(c.To, c.From);
         Play("d8", "e8");
         const std::vector<Move> list = Generate(1);
-        EXPECT_EQ(c.KingSide, HasCastling(list, 1)) << c.From << c.To;
-        EXPECT_EQ(c.QueenSide, HasCastling(list, 2)) << c.From << c.To;
+        EXPECT_EQ(c.KingSide, HasCastling(list, rules::KingSideCastling)) << c.From << c.To;
+        EXPECT_EQ(c.QueenSide, HasCastling(list, rules::QueenSideCastling)) << c.From << c.To;
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(MoveGeneration, QueenSideCastlingMayCrossAnAttackedB1ButNotD1) {
     };
     for (const Case& c : {Case{"b8", true}, Case{"d8", false}, Case{"c8", false}}) {
         rules_test::SetUpPieces({{"e1", K}, {"a1", R}, {c.Attacker, -R}, {"h8", -K}}, rules::White);
-        EXPECT_EQ(c.QueenSide, HasCastling(Generate(1), 2)) << c.Attacker;
+        EXPECT_EQ(c.QueenSide, HasCastling(Generate(1), rules::QueenSideCastling)) << c.Attacker;
         EXPECT_EQ(c.QueenSide, HasCastling(Generate(0), 2)) << c.Attacker;
     }
 }
