@@ -2,7 +2,7 @@
 // platform modules; included only inside platform/.
 //
 // A backend is one folder, platform/NAME/, that defines one `const Backend NameBackend` with
-// every entry filled, and one line in BuiltInBackends (platform/backend.cpp). It reads the
+// every entry filled, and one line in the list in platform/backend.cpp. It reads the
 // input devices into KeyBuffer and the mouse driver, draws the surface and the pointer, and
 // is asked for nothing else.
 #pragma once
