@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "rules/settings.h"
@@ -237,7 +238,8 @@ void ChooseBook() {
 }
 
 int PlayBookMove() {
-    if (!rules::BookEnabled || OutOfBook) {
+    // The book's lines start from the initial position, not from a set-up one.
+    if (!rules::BookEnabled || OutOfBook || !rules::StartFen.empty()) {
         return 0;
     }
     const std::string move = NextBookMove();

@@ -250,19 +250,27 @@ void SetUpStartPosition() {
     StartFen = fen == InitialFen ? std::string() : fen;
 }
 
+int MakeLegalMove(const Move& move) {
+    const int i = LegalIndex(move);
+    if (i < 0) {
+        return 0;
+    }
+    MakeMove(i);
+    CollapseRoot();
+    return 1;
+}
+
 std::vector<std::string> GameSan() {
     SaveGameState(Replayed);
     std::vector<std::string> moves;
     SetUpStartPosition();
     for (int k = 1; k <= Replayed.HistoryIndex; ++k) {
         const Move& move = Replayed.GameRecord[k];
-        const int i = LegalIndex(move);
-        if (i < 0) {
+        const std::string san = SanText(move);
+        if (MakeLegalMove(move) == 0) {
             break;
         }
-        moves.push_back(SanText(move));
-        MakeMove(LegalIndex(move));
-        CollapseRoot();
+        moves.push_back(san);
     }
     RestoreGameState(Replayed);
     return moves;

@@ -15,6 +15,8 @@ std::string SanText(const Move& move);
 // 1 with the one legal move the text names, 0 when it names none or several.
 int ParseSan(const std::string& text, Move& move);
 std::string MoveEntryText(const Move& move);
+// Makes the legal move on the rules alone, as the new game position: 1 made, 0 not legal.
+int MakeLegalMove(const Move& move);
 // The game's half-moves 1..HistoryIndex in SAN, replayed from the position it started from;
 // the game state is left exactly as it was.
 std::vector<std::string> GameSan();

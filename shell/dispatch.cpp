@@ -8,9 +8,11 @@
 #include "engine/think.h"
 #include "platform/clock.h"
 #include "record/game_file.h"
+#include "record/game_load.h"
 #include "record/pgn_write.h"
 #include "record/printer_log.h"
 #include "record/take_back.h"
+#include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "rules/settings.h"
@@ -119,6 +121,10 @@ void ToggleCoordinates() {
     screen::DrawMenuItem(4);
 }
 
+void ShowFen() {
+    screen::ShowMessage(rules::CurrentFen());
+}
+
 struct CommandWord {
     const char* Word;
     void (*Action)();
@@ -147,6 +153,8 @@ const CommandWord CommandWords[] = {
     {"BEWERTE", EvaluateBookFile},
     {"KA", ToggleCoordinates},
     {"IB", book::AppendGameLine},
+    {"LP", record::LoadLastGame},
+    {"FEN", ShowFen},
 };
 
 // The side that has just moved pays the time since the last game move; the game's first

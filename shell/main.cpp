@@ -1,5 +1,8 @@
+#include <string>
+#include <vector>
+
 #include "shell/startup.h"
 
-int main() {
-    return shell::ProgramMain();
+int main(int argc, char** argv) {
+    return shell::ProgramMain(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "record/game_file.h"
+#include "record/game_load.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
@@ -46,6 +47,30 @@ void ResetProgram() {
     platform::Randomize();
 }
 
+void LoadArguments(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        return;
+    }
+    if (record::LooksLikeFen(arguments[0])) {
+        record::LoadFen(arguments[0]);
+        return;
+    }
+    int number = 0;
+    if (arguments.size() > 1) {
+        const std::string& text = arguments[1];
+        const bool digits = !text.empty() && text.size() < 6 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        number = digits ? std::stoi(text) : -1;
+    }
+    record::LoadGameFile(arguments[0], number);
+}
+
+namespace {
+
+std::vector<std::string> StartArguments;  // the command line, loaded once the screen is drawn
+
+}  // namespace
+
 int RunProgram() {
     rules::NewGame();
     if (!screen::LoadPieceImages()) {
@@ -56,6 +81,7 @@ int RunProgram() {
     ShowClocks();
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();
+    LoadArguments(StartArguments);
     MainLoop();
     record::KeepGame();
     if (book::BookOpen) {
@@ -64,8 +90,9 @@ int RunProgram() {
     return 1;
 }
 
-int ProgramMain() {
+int ProgramMain(const std::vector<std::string>& arguments) {
     ResetProgram();
+    StartArguments = arguments;
     record::UseGamesFile();
     if (!platform::OpenScreen()) {
         platform::ConsoleWriteLine("");

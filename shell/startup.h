@@ -1,6 +1,9 @@
 // The program's entry and exit: modules started in order, the VGA check, title, game, end.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace shell {
 
 // Every module's state as at start-up: the mouse reset, every setting at its default, the book
@@ -9,6 +12,9 @@ namespace shell {
 void ResetProgram();
 // New game, pieces, screen, main loop until "EN", book closed; 0 when the piece images failed.
 int RunProgram();
-int ProgramMain();  // the whole run; the process's exit code
+// FILE.pgn [N] (the N-th game, else the last) or one FEN: what the game starts from.
+void LoadArguments(const std::vector<std::string>& arguments);
+int ProgramMain(
+    const std::vector<std::string>& arguments = {});  // the whole run; the process's exit code
 
 }  // namespace shell

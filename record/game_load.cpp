@@ -1,0 +1,222 @@
+#include "record/game_load.h"
+
+#include <vector>
+
+#include "devices/sound.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "record/game_file.h"
+#include "record/pgn_read.h"
+#include "record/pgn_write.h"
+#include "rules/fen.h"
+#include "rules/game_snapshot.h"
+#include "rules/move_entry.h"
+#include "rules/san.h"
+#include "rules/settings.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
+#include "screen/panels.h"
+
+namespace record {
+
+namespace {
+
+inline constexpr char InitialFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+rules::GameSnapshot Before;  // the game while a loaded one is tried on the rules alone
+
+const char* FenFaultText(rules::FenFault fault) {
+    static const char* const texts[] = {
+        "",
+        "nicht 6 Felder",
+        "Stellung nicht 8 Reihen zu 8 Feldern",
+        "nicht genau ein K\x94nig je Seite",
+        "Bauer auf der ersten oder letzten Reihe",
+        "zu viele Figuren",
+        "Seite am Zug nicht w oder b",
+        "Rochaderecht unlesbar",
+        "Rochaderecht ohne K\x94nig und Turm",
+        "En-passant-Feld unm\x94glich",
+        "Halbzugz\x84hler unlesbar",
+        "Zugnummer unlesbar",
+        "die Seite nicht am Zug steht im Schach",
+    };
+    return texts[static_cast<int>(fault)];
+}
+
+int Refuse(const std::string& text) {
+    screen::ShowMessage(text);
+    platform::ErrorWriteLine(text);
+    devices::Beep(devices::BeepError);
+    return 0;
+}
+
+std::string MoveName(int k, const std::string& move) {
+    const int halfMoves = k - 1 + (rules::StartSide == rules::Black ? 1 : 0);
+    const int number = rules::StartMoveNumber + halfMoves / 2;
+    return "Zug " + std::to_string(number) + (halfMoves % 2 == 0 ? ". " : "... ") + move;
+}
+
+// Plays the moves on the rules alone from the start: the move texts for PlayMoveText, or an
+// error naming the first move refused. The game is put back as it was.
+std::string TryMoves(const std::string& fen, const PgnGame& game, std::vector<std::string>& texts) {
+    rules::SaveGameState(Before);
+    rules::StartFen = fen;
+    rules::SetUpStartPosition();
+    std::string error;
+    for (std::size_t i = 0; i < game.Moves.size() && error.empty(); ++i) {
+        rules::Move move{};
+        const int k = static_cast<int>(i) + 1;
+        if (k > rules::GameRecordSize) {
+            error = "mehr als 500 Halbz\x81ge";
+        } else if (rules::ParseSan(game.Moves[i], move) == 0) {
+            error = MoveName(k, game.Moves[i]) + " nicht m\x94glich";
+        } else {
+            texts.push_back(rules::MoveEntryText(move));
+            rules::MakeLegalMove(move);
+        }
+    }
+    rules::RestoreGameState(Before);
+    return error;
+}
+
+void ShowClocks() {
+    screen::ShowTime(436, 30, 6, 2, rules::WhiteClockTotal, screen::StylePlain, 8);
+    screen::ShowTime(436, 30, 16, 2, rules::BlackClockTotal, screen::StylePlain, 8);
+}
+
+// The clock record from the times of the moves: spans (%emt) added up, or readings (%clk)
+// turned into the time used since the side's previous reading.
+void SetClocks(const PgnGame& game) {
+    std::int32_t total[2] = {0, 0};
+    std::int32_t reading[2] = {-1, -1};
+    for (int k = 1; k <= rules::HistoryIndex; ++k) {
+        const int side = (k % 2 == 1) == (rules::StartSide == rules::White) ? 0 : 1;
+        const std::int32_t time = game.MoveTimes[static_cast<std::size_t>(k - 1)];
+        if (time >= 0 && !game.ClockTimes) {
+            total[side] += time;
+        } else if (time >= 0) {
+            total[side] += reading[side] >= time ? reading[side] - time : 0;
+            reading[side] = time;
+        }
+        rules::ClockRecord[k] = total[side];
+    }
+    rules::WhiteClockTotal = total[0];
+    rules::BlackClockTotal = total[1];
+    ShowClocks();
+    rules::LastMoveStamp = platform::ClockNow();
+}
+
+// The new game from the start position, the moves played as game moves, quietly.
+void PlayLoaded(const std::string& fen, const PgnGame& game,
+                const std::vector<std::string>& texts) {
+    rules::NewGame();
+    if (!fen.empty()) {
+        rules::FenPosition position;
+        rules::ParseFenText(fen, position);
+        rules::SetFenPosition(position);
+    }
+    screen::RedrawScreen();
+    const bool sound = rules::SoundOn;
+    rules::SoundOn = false;
+    const bool whiteComputer = TagValue(game, "White") == "Rochadix";
+    const bool blackComputer = TagValue(game, "Black") == "Rochadix";
+    for (const std::string& text : texts) {
+        rules::RootSide = rules::SideToMove;
+        const bool white = rules::SideToMove == rules::White;
+        rules::PlayMoveText(rules::UpperCaseText(text));
+        MovedByComputer[rules::HistoryIndex] = white ? whiteComputer : blackComputer;
+    }
+    rules::SoundOn = sound;
+    rules::ReplayEnd = static_cast<std::int16_t>(rules::HistoryIndex & 0xFF);
+    rules::RootSide = rules::SideToMove;
+    screen::DrawSideMarker();
+    SetClocks(game);
+}
+
+}  // namespace
+
+bool LooksLikeFen(const std::string& text) {
+    const std::vector<std::string> words = rules::SplitWords(text);
+    int slashes = 0;
+    for (const char c : words.empty() ? std::string() : words[0]) {
+        slashes += c == '/' ? 1 : 0;
+    }
+    return words.size() >= 4 && words.size() <= 6 && slashes == 7;
+}
+
+int LoadFen(const std::string& text) {
+    rules::FenPosition position;
+    const rules::FenFault fault = rules::ParseFenText(text, position);
+    if (fault != rules::FenFault::FenOk) {
+        return Refuse(std::string("FEN abgelehnt: ") + FenFaultText(fault));
+    }
+    rules::SaveGameState(Before);
+    rules::StartFen.clear();
+    rules::SetUpStartPosition();
+    rules::SetFenPosition(position);
+    const bool check = rules::OpponentInCheck();
+    const std::string fen = rules::StartFen;
+    rules::RestoreGameState(Before);
+    if (check) {
+        return Refuse(std::string("FEN abgelehnt: ") +
+                      FenFaultText(rules::FenFault::OpponentInCheck));
+    }
+    if (KeepGame() == 0) {
+        return 0;
+    }
+    PlayLoaded(fen, PgnGame(), {});
+    GameStarted();
+    return 1;
+}
+
+int LoadGameText(const std::string& text, int number, const std::string& source, bool fromFile) {
+    const std::vector<PgnGame> games = ReadPgnGames(text);
+    if (games.empty()) {
+        return Refuse("Keine Partie in " + source);
+    }
+    const int n = number == 0 ? static_cast<int>(games.size()) : number;
+    if (n < 1 || n > static_cast<int>(games.size())) {
+        return Refuse("Partie " + std::to_string(number) + " fehlt in " + source);
+    }
+    const PgnGame& game = games[static_cast<std::size_t>(n - 1)];
+    const std::string name = "Partie " + std::to_string(n) + " in " + source + ", ";
+    std::string fen = TagValue(game, "FEN");
+    if (!fen.empty()) {
+        rules::FenPosition position;
+        const rules::FenFault fault = rules::ParseFenText(fen, position);
+        if (fault != rules::FenFault::FenOk) {
+            return Refuse(name + "FEN abgelehnt: " + FenFaultText(fault));
+        }
+    }
+    fen = fen == InitialFen ? std::string() : fen;
+    std::vector<std::string> texts;
+    const std::string error = TryMoves(fen, game, texts);
+    if (!error.empty()) {
+        return Refuse(name + error);
+    }
+    if (KeepGame() == 0) {
+        return 0;
+    }
+    PlayLoaded(fen, game, texts);
+    if (fromFile) {
+        GameLoaded();
+    } else {
+        GameStarted();
+    }
+    return 1;
+}
+
+int LoadGameFile(const std::string& path, int number) {
+    std::string text;
+    if (platform::ReadWholeFile(path, text) == 0) {
+        return Refuse("Datei nicht lesbar: " + path);
+    }
+    return LoadGameText(text, number, path, true);
+}
+
+void LoadLastGame() {
+    LoadGameFile(GamesFile.empty() ? DefaultGamesFile : GamesFile, 0);
+}
+
+}  // namespace record

@@ -1,0 +1,17 @@
+// Games and positions loaded as the game: from a PGN file or text, or a FEN. A refused one
+// leaves the game as it was and says why in the information panel and on stderr.
+#pragma once
+
+#include <string>
+
+namespace record {
+
+// The number-th game of the text (1 the first, 0 the last), played to its end: 1 loaded.
+// From a file (fromFile) its half-moves count as kept already.
+int LoadGameText(const std::string& text, int number, const std::string& source, bool fromFile);
+int LoadGameFile(const std::string& path, int number);
+int LoadFen(const std::string& text);        // the position set up as a new game: 1 set up
+bool LooksLikeFen(const std::string& text);  // six fields, the first with seven '/'
+void LoadLastGame();                         // "LP": the last game of the game file, to go on with
+
+}  // namespace record
