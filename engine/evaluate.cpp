@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/pawn_structure.h"
 #include "rules/make_move.h"
 
 namespace engine {
 
 std::int16_t InCheck;
-std::int16_t PawnAttacks[120][2];
-std::int16_t FileCounts[10][4];
 std::int16_t WhiteDevelopment;
 std::int16_t BlackDevelopment;
 std::int16_t HistoryBackupEntry[3];
@@ -22,20 +21,13 @@ using rules::Board;
 struct SquareParts {
     std::int8_t File[120];  // s mod 10
     std::int8_t Row[120];   // s div 10
-    // 15 for a pawn of that colour (0 white, 1 black) off files c, d, e on its fourth rank or
-    // beyond: what it costs in the opening before its side has developed.
-    std::int8_t EarlyFlankPawn[2][120];
 };
 
 constexpr SquareParts MakeSquareParts() {
     SquareParts parts{};
     for (int s = 0; s < 120; ++s) {
-        const int t = s % 10;
-        parts.File[s] = static_cast<std::int8_t>(t);
+        parts.File[s] = static_cast<std::int8_t>(s % 10);
         parts.Row[s] = static_cast<std::int8_t>(s / 10);
-        const bool flank = t < 3 || t > 5;
-        parts.EarlyFlankPawn[0][s] = static_cast<std::int8_t>(flank && s / 10 > 4 ? 15 : 0);
-        parts.EarlyFlankPawn[1][s] = static_cast<std::int8_t>(flank && 11 - s / 10 > 4 ? 15 : 0);
     }
     return parts;
 }
@@ -50,98 +42,8 @@ inline int RowOf(int s) {
     return Parts.Row[s];
 }
 
-constexpr int WhitePawns = 0, BlackPawns = 1, WhiteRooks = 2, BlackRooks = 3;
-
-// Colour 0 is white, 1 black; everything a pawn's rules need to know about its own side.
-template <int C>
-struct Colour {
-    static constexpr int Own = C;
-    static constexpr int Opposing = 1 - C;
-    static constexpr int Ahead = C == 0 ? 10 : -10;
-    static constexpr int OwnRooks = C == 0 ? WhiteRooks : BlackRooks;
-    static constexpr int OpposingRooks = C == 0 ? BlackRooks : WhiteRooks;
-    static constexpr int OpposingPawns = C == 0 ? BlackPawns : WhitePawns;
-    static constexpr rules::PieceCode OwnPawn = C == 0 ? rules::Pawn : -rules::Pawn;
-    static constexpr rules::Side Side = C == 0 ? rules::White : rules::Black;
-    static constexpr int KingStart = C == 0 ? 25 : 95;
-    static bool IsOpposingPiece(rules::PieceCode p) {
-        return C == 0 ? p < 0 : (p > 0 && p != rules::OffBoard);
-    }
-    static int TableSquare(int s) {
-        return C == 0 ? s : 10 * (11 - RowOf(s)) + FileOf(s);
-    }
-    static bool BeforeSixthRank(int q) {
-        return C == 0 ? q < 81 : q > 38;
-    }
-};
-
-template <int C>
-int PawnScore(int s, int m, int t, int d, int p) {
-    using K = Colour<C>;
-    int v;
-    if (p > 2700) {
-        v = PawnTable[K::TableSquare(s)];
-        if (d < 4) {
-            v -= Parts.EarlyFlankPawn[C][s];
-        }
-    } else {
-        v = 4 * m;
-    }
-    const int own = FileCounts[t][K::Own];
-    if (FileCounts[t - 1][K::Own] == 0 && FileCounts[t + 1][K::Own] == 0) {
-        v -= 12;
-        if (own > 1) {
-            v -= 12;
-        }
-    }
-    if (own > 1) {
-        v -= 15;
-    }
-    const int ahead = s + K::Ahead;
-    const bool supported = (PawnAttacks[s][K::Own] | PawnAttacks[ahead][K::Own]) != 0;
-    if (supported) {
-        v += m;
-    }
-    if (FileCounts[t][K::Opposing] > 0) {
-        return v;
-    }
-    if (PawnAttacks[s][K::Own] == 0 &&
-        PawnAttacks[ahead][K::Opposing] > PawnAttacks[ahead][K::Own]) {
-        v -= 10;
-        if (FileCounts[t][K::OpposingRooks] > 0) {
-            v -= 8;
-        }
-        return v;
-    }
-    for (int q = s; K::BeforeSixthRank(q); q += K::Ahead) {
-        if (PawnAttacks[q][K::Opposing] > 0) {
-            return v;
-        }
-    }
-    if (p < 2700) {
-        v += 16 * m;
-        if (FileCounts[t][K::OwnRooks] > 0) {
-            v += 2 * m;
-        }
-        if (FileCounts[t][K::OpposingRooks] > 0) {
-            v -= 2 * m;
-        }
-        if (p == 0) {
-            v += 8 * m;
-        }
-        if (supported) {
-            v += 4 * m;
-        }
-        if (K::IsOpposingPiece(Board[ahead]) && PawnAttacks[ahead][K::Own] == 0) {
-            v -= 4 * m;
-        }
-    } else {
-        v += 8 * m;
-        if (supported) {
-            v += 2 * m;
-        }
-    }
-    return v;
+inline bool OnFile(std::uint16_t files, int t) {
+    return (files >> t & 1u) != 0;
 }
 
 // A king without pawns and with at most one knight or bishop on each side cannot be mated.
@@ -166,21 +68,29 @@ bool IsDeadPosition() {
     return true;
 }
 
-// The pieces on the board by kind (index piece code + 6), each kind in scan order.
+// The pieces on the board by kind (index piece code + 6), each kind in scan order; a kind has
+// at most 10 pieces (two and eight promoted pawns).
 struct PieceLists {
     std::int16_t Count[13];
-    std::int16_t Square[13][64];
+    std::int16_t Square[13][16];
+    std::uint16_t RookFiles[2];  // bit t: a white [0] or black [1] rook stands on file t
 };
 
 constexpr int Kind(rules::PieceCode p) {
     return p + 6;
 }
 
-// Lists the pieces and fills the scratch tables. PawnAttacks is all 0 between evaluations
-// (ClearPawnAttacks), so only the entries of this position are written.
+// Rows whose eight squares are empty are passed over four squares at a time.
 void ScanBoard(PieceLists& lists) {
     std::memset(lists.Count, 0, sizeof lists.Count);
     for (int row = 20; row <= 90; row += 10) {
+        std::uint64_t low;
+        std::uint64_t high;
+        std::memcpy(&low, &Board[row + 1], sizeof low);
+        std::memcpy(&high, &Board[row + 5], sizeof high);
+        if ((low | high) == 0) {
+            continue;
+        }
         for (int s = row + 1; s <= row + 8; ++s) {
             const int p = Board[s];
             if (p != 0) {
@@ -189,24 +99,15 @@ void ScanBoard(PieceLists& lists) {
             }
         }
     }
-    std::memset(FileCounts, 0, sizeof FileCounts);
-    for (int i = 0; i < lists.Count[Kind(rules::Pawn)]; ++i) {
-        const int s = lists.Square[Kind(rules::Pawn)][i];
-        ++FileCounts[FileOf(s)][WhitePawns];
-        ++PawnAttacks[s + 9][0];
-        ++PawnAttacks[s + 11][0];
-    }
-    for (int i = 0; i < lists.Count[Kind(-rules::Pawn)]; ++i) {
-        const int s = lists.Square[Kind(-rules::Pawn)][i];
-        ++FileCounts[FileOf(s)][BlackPawns];
-        ++PawnAttacks[s - 9][1];
-        ++PawnAttacks[s - 11][1];
-    }
+    lists.RookFiles[0] = 0;
+    lists.RookFiles[1] = 0;
     for (int i = 0; i < lists.Count[Kind(rules::Rook)]; ++i) {
-        ++FileCounts[FileOf(lists.Square[Kind(rules::Rook)][i])][WhiteRooks];
+        lists.RookFiles[0] |=
+            static_cast<std::uint16_t>(1u << FileOf(lists.Square[Kind(rules::Rook)][i]));
     }
     for (int i = 0; i < lists.Count[Kind(-rules::Rook)]; ++i) {
-        ++FileCounts[FileOf(lists.Square[Kind(-rules::Rook)][i])][BlackRooks];
+        lists.RookFiles[1] |=
+            static_cast<std::uint16_t>(1u << FileOf(lists.Square[Kind(-rules::Rook)][i]));
     }
     using rules::TouchCount;
     WhiteDevelopment = static_cast<std::int16_t>(rules::HasCastledOf(rules::White) +
@@ -217,11 +118,74 @@ void ScanBoard(PieceLists& lists) {
                                                  (TouchCount[96] > 0) + (TouchCount[97] > 0));
 }
 
-int RookScore(int t, int ownPawns, int opposingPawns) {
+// A passed pawn of colour C (0 white, 1 black) from its own side's view.
+template <int C>
+int PassedPawnScore(const PassedPawn& pawn, int p, const PieceLists& lists) {
+    const int m = pawn.Row;
+    if (p >= 2700) {
+        return 8 * m + (pawn.Supported ? 2 * m : 0);
+    }
+    const int t = FileOf(pawn.Square);
+    int v = 16 * m;
+    if (OnFile(lists.RookFiles[C], t)) {
+        v += 2 * m;
+    }
+    if (OnFile(lists.RookFiles[1 - C], t)) {
+        v -= 2 * m;
+    }
+    if (p == 0) {
+        v += 8 * m;
+    }
+    if (pawn.Supported) {
+        v += 4 * m;
+    }
+    const rules::PieceCode ahead = Board[pawn.Square + (C == 0 ? 10 : -10)];
+    const bool opposing = C == 0 ? ahead < 0 : (ahead > 0 && ahead != rules::OffBoard);
+    if (opposing && !pawn.AheadCovered) {
+        v -= 4 * m;
+    }
+    return v;
+}
+
+// The pawns from white's view: the structure's stored sums, then the terms that also read the
+// phase, the development, the rooks' files and the squares ahead of passed pawns.
+int PawnsScore(const PawnStructure& e, const PieceLists& lists, int p) {
+    int h = e.Structure;
+    if (p > 2700) {
+        h += e.TableBase;
+        if (WhiteDevelopment < 4) {
+            h -= e.WhiteFlank;
+        }
+        if (BlackDevelopment < 4) {
+            h += e.BlackFlank;
+        }
+    } else {
+        h += e.RankBase;
+    }
+    for (int i = 0; i < e.BackwardCount[0]; ++i) {
+        if (OnFile(lists.RookFiles[1], e.BackwardFile[0][i])) {
+            h -= 8;
+        }
+    }
+    for (int i = 0; i < e.BackwardCount[1]; ++i) {
+        if (OnFile(lists.RookFiles[0], e.BackwardFile[1][i])) {
+            h += 8;
+        }
+    }
+    for (int i = 0; i < e.PassedCount[0]; ++i) {
+        h += PassedPawnScore<0>(e.Passed[0][i], p, lists);
+    }
+    for (int i = 0; i < e.PassedCount[1]; ++i) {
+        h -= PassedPawnScore<1>(e.Passed[1][i], p, lists);
+    }
+    return h;
+}
+
+int RookScore(int t, std::uint16_t ownPawns, std::uint16_t opposingPawns) {
     int v = (t >= 3 && t <= 5) ? 4 : 0;
-    if (FileCounts[t][opposingPawns] == 0) {
+    if (!OnFile(opposingPawns, t)) {
         v += 8;
-        if (FileCounts[t][ownPawns] == 0) {
+        if (!OnFile(ownPawns, t)) {
             v += 5;
         }
     }
@@ -232,46 +196,33 @@ int Distance(int a, int b) {
     return std::abs(FileOf(a) - FileOf(b)) + std::abs(RowOf(a) - RowOf(b));
 }
 
-// The middle-game king on s, from its own side's view: castling lost, centre, shelter.
+// The middle-game king of colour C on s, from its own side's view: castling lost, centre,
+// shelter.
 template <int C>
-int KingSafety(int s) {
-    using K = Colour<C>;
+int KingSafety(int s, const PawnStructure& e, const PieceLists& lists) {
     using rules::TouchCount;
-    constexpr int start = K::KingStart;
+    constexpr int start = C == 0 ? 25 : 95;
+    constexpr int ahead = C == 0 ? 10 : -10;
+    constexpr rules::PieceCode ownPawn = C == 0 ? rules::Pawn : -rules::Pawn;
     int v = 0;
-    if (rules::HasCastledOf(K::Side) == 0 &&
+    if (rules::HasCastledOf(C == 0 ? rules::White : rules::Black) == 0 &&
         (TouchCount[start] > 0 || (TouchCount[start - 4] > 0 && TouchCount[start + 3] > 0))) {
         v -= 35;
     }
     v -= 4 * CentreTable[s];
     const int t = FileOf(s);
     for (int k = -1; k <= 1; ++k) {
-        if (Board[s + K::Ahead + k] == K::OwnPawn) {
+        if (Board[s + ahead + k] == ownPawn) {
             v += 15;
         }
-        if (Board[s + 2 * K::Ahead + k] == K::OwnPawn) {
+        if (Board[s + 2 * ahead + k] == ownPawn) {
             v += 6;
         }
-        if (FileCounts[t + k][K::OpposingPawns] == 0 && FileCounts[t + k][K::OpposingRooks] > 0) {
+        if (!OnFile(e.PawnFiles[1 - C], t + k) && OnFile(lists.RookFiles[1 - C], t + k)) {
             v -= 12;
         }
     }
     return v;
-}
-
-int PawnsScore(const PieceLists& lists, int p) {
-    int h = 0;
-    const int white = Kind(rules::Pawn);
-    for (int i = 0; i < lists.Count[white]; ++i) {
-        const int s = lists.Square[white][i];
-        h += PawnScore<0>(s, RowOf(s), FileOf(s), WhiteDevelopment, p);
-    }
-    const int black = Kind(-rules::Pawn);
-    for (int i = 0; i < lists.Count[black]; ++i) {
-        const int s = lists.Square[black][i];
-        h -= PawnScore<1>(s, 11 - RowOf(s), FileOf(s), BlackDevelopment, p);
-    }
-    return h;
 }
 
 // Knights, bishops and the bishop pair, and the bishop blocking its centre pawn.
@@ -305,19 +256,19 @@ int MinorsScore(const PieceLists& lists) {
 }
 
 // Rooks on their files and on the seventh rank.
-int RooksScore(const PieceLists& lists) {
+int RooksScore(const PawnStructure& e, const PieceLists& lists) {
     int h = 0;
     int whiteHigh = 0;
     int blackLow = 0;
     for (int i = 0; i < lists.Count[Kind(rules::Rook)]; ++i) {
         const int s = lists.Square[Kind(rules::Rook)][i];
         whiteHigh += RowOf(s) >= 8;
-        h += RookScore(FileOf(s), WhitePawns, BlackPawns);
+        h += RookScore(FileOf(s), e.PawnFiles[0], e.PawnFiles[1]);
     }
     for (int i = 0; i < lists.Count[Kind(-rules::Rook)]; ++i) {
         const int s = lists.Square[Kind(-rules::Rook)][i];
         blackLow += RowOf(s) <= 3;
-        h -= RookScore(FileOf(s), BlackPawns, WhitePawns);
+        h -= RookScore(FileOf(s), e.PawnFiles[1], e.PawnFiles[0]);
     }
     if (whiteHigh > 0 && RowOf(rules::BlackKingSquare) >= 8) {
         h += whiteHigh >= 2 ? 35 : 10;
@@ -349,11 +300,11 @@ int QueensScore(const PieceLists& lists) {
     return h;
 }
 
-int KingsScore(int p, rules::Side side) {
+int KingsScore(int p, rules::Side side, const PawnStructure& e, const PieceLists& lists) {
     const int wk = rules::WhiteKingSquare;
     const int bk = rules::BlackKingSquare;
     if (p >= 2700) {
-        return KingSafety<0>(wk) - KingSafety<1>(bk);
+        return KingSafety<0>(wk, e, lists) - KingSafety<1>(bk, e, lists);
     }
     int h = CentreTable[wk] - CentreTable[bk];
     const int gap = std::abs(wk - bk);
@@ -364,27 +315,15 @@ int KingsScore(int p, rules::Side side) {
     return h;
 }
 
-void ClearPawnAttacks(const PieceLists& lists) {
-    for (int i = 0; i < lists.Count[Kind(rules::Pawn)]; ++i) {
-        const int s = lists.Square[Kind(rules::Pawn)][i];
-        PawnAttacks[s + 9][0] = 0;
-        PawnAttacks[s + 11][0] = 0;
-    }
-    for (int i = 0; i < lists.Count[Kind(-rules::Pawn)]; ++i) {
-        const int s = lists.Square[Kind(-rules::Pawn)][i];
-        PawnAttacks[s - 9][1] = 0;
-        PawnAttacks[s - 11][1] = 0;
-    }
-}
-
 // The positional sum from white's view.
 int PositionalSum(int p, rules::Side side) {
     PieceLists lists;
     ScanBoard(lists);
-    const int h = PawnsScore(lists, p) + MinorsScore(lists) + RooksScore(lists) +
-                  QueensScore(lists) + KingsScore(p, side);
-    ClearPawnAttacks(lists);
-    return h;
+    const PawnStructure& pawns =
+        LookUpPawns(lists.Square[Kind(rules::Pawn)], lists.Count[Kind(rules::Pawn)],
+                    lists.Square[Kind(-rules::Pawn)], lists.Count[Kind(-rules::Pawn)]);
+    return PawnsScore(pawns, lists, p) + MinorsScore(lists) + RooksScore(pawns, lists) +
+           QueensScore(lists) + KingsScore(p, side, pawns, lists);
 }
 
 void BackUpHistoryEntry(int entry) {
