@@ -52,4 +52,4 @@ WEB_PACKAGES=(emscripten node-acorn python3)
 WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
 WEB_TEST_NPM=(puppeteer-core@24.43.1)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev xvfb xdotool x11-apps imagemagick
-    pgn-extract "${WEB_TEST_PACKAGES[@]}")
+    pgn-extract groff-base "${WEB_TEST_PACKAGES[@]}")

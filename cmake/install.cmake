@@ -17,3 +17,15 @@ endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/rochadix.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The manual pages, section 6 as for games, with the version and the data directory filled in.
+set(ROCHADIX_DATA_DIR ${CMAKE_INSTALL_PREFIX}/share/rochadix)
+set(ROCHADIX_MAN_PAGES)
+foreach(page rochadix rochadix-uci makebook)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.6.in ${PROJECT_BINARY_DIR}/man/${page}.6 @ONLY)
+  list(APPEND ROCHADIX_MAN_PAGES ${PROJECT_BINARY_DIR}/man/${page}.6)
+endforeach()
+install(FILES ${ROCHADIX_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+add_test(NAME man_pages
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/man/man_pages.sh ${PROJECT_BINARY_DIR} ${ROCHADIX_MAN_PAGES})
+set_tests_properties(man_pages PROPERTIES SKIP_RETURN_CODE 77)
