@@ -79,6 +79,17 @@ TEST_F(Headless, ScriptLinesBecomeKeystrokesThatSurviveTheFlush) {
     EXPECT_EQ(0, ReadKey());  // at the end of input a read does not wait
 }
 
+// The end of the script ends the main loop and the dialogs, but never stops a think: the
+// search asks the same question at every poll.
+TEST_F(Headless, UsedUpScriptEndsTheInputButNotAThink) {
+    EXPECT_FALSE(KeyPressed());
+    EXPECT_TRUE(InputEnded());
+    SetThinking(true);
+    EXPECT_FALSE(InputEnded());
+    SetThinking(false);
+    EXPECT_TRUE(InputEnded());
+}
+
 TEST_F(Headless, BadScriptLinesAreReportedWithTheirNumberAndSkipped) {
     testing::internal::CaptureStderr();
     int bad = QueueScript(
