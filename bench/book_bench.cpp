@@ -28,6 +28,7 @@ void FindLine(benchmark::State& state, const std::string& game) {
         benchmark::DoNotOptimize(book::CurrentBookLine);
     }
     state.counters["records"] = book::RecordCount;
+    book::ResetBook();
     rules::NewGame();
 }
 

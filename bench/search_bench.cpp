@@ -7,6 +7,7 @@
 #include "engine/search.h"
 #include "engine/think.h"
 #include "platform/headless/headless.h"
+#include "record/think.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
 #include "screen/info_panels.h"
@@ -35,7 +36,7 @@ void Search(benchmark::State& state) {
         rules::BookEnabled = false;
         rules::InfoOn = state.range(0) != 0;
         state.ResumeTiming();
-        engine::Think();
+        record::Think();
         nodes += engine::NodeCount;
     }
     state.counters["nps"] =

@@ -237,21 +237,12 @@ void ChooseBook() {
     screen::TextField(CommandX, CommandY, 3, 1, "", screen::StylePlain, 21);
 }
 
-int PlayBookMove() {
-    // The book's lines start from the initial position, not from a set-up one.
-    if (!rules::BookEnabled || OutOfBook || !rules::StartFen.empty()) {
-        return 0;
-    }
-    const std::string move = NextBookMove();
-    if (move.empty()) {
-        CloseBook();
-        return 0;
-    }
-    if (rules::PlayMoveText(move) == 0) {
-        ShowBookError(move);
-        CloseBook();
-        return 0;
-    }
+void BookMoveRefused(const std::string& move) {
+    ShowBookError(move);
+    CloseBook();
+}
+
+void ShowBookMove() {
     const int wholeMoves = static_cast<int>(CurrentBookLine.size() / 4);
     if (wholeMoves > rules::HistoryIndex) {
         ShowSearchField(OpeningBookText);
@@ -259,7 +250,6 @@ int PlayBookMove() {
             ShowContinuation(wholeMoves);
         }
     }
-    return 1;
 }
 
 }  // namespace book

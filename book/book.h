@@ -20,6 +20,7 @@ void ResetBook();  // as at start-up: no file open, no line, the game in book; d
 std::string NextBookMove();  // the next book move as 4 characters, or empty: the book has none
 int FindBookLine();  // best line beginning with the game into CurrentBookLine; 0 read failure
 void ChooseBook();   // the dialogue behind "WB"
-int PlayBookMove();  // the computer's book step: 1 a book move was played, 0 search instead
+void BookMoveRefused(const std::string& move);  // "Buchfehler" shown, and the book closed
+void ShowBookMove();  // after the book's move was played: "Eröffnungsbuch" and its continuation
 
 }  // namespace book

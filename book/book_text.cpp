@@ -6,6 +6,7 @@
 
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
+#include "rules/record_move.h"
 
 namespace book {
 
@@ -63,6 +64,16 @@ void MergeLine(std::map<std::string, std::int16_t>& lines, const BookRecord& rec
     }
 }
 
+// A half-move of a line played on the game state alone, as the game would: 1 played, 0 refused.
+int PlayLineMove(const std::string& move) {
+    const int m = rules::MakeMoveText(move);
+    if (m < 0 || rules::RecordGameMove(m) == 0) {
+        return 0;
+    }
+    rules::AppendGameMoveText(rules::MoveStack[m]);
+    return 1;
+}
+
 std::string LineError(int number, const std::string& what) {
     return "line " + std::to_string(number) + ": " + what;
 }
@@ -100,7 +111,7 @@ int RefusedHalfMove(const std::string& lineText) {
     for (int k = 1; k <= halfMoves; ++k) {
         const std::string move = lineText.substr(4 * static_cast<std::size_t>(k - 1), 4);
         // Move entry also takes a move written backwards; a book line must read as played.
-        if (rules::PlayMoveText(move) == 0 || rules::GameMoveText.size() != 4u * k ||
+        if (PlayLineMove(move) == 0 || rules::GameMoveText.size() != 4u * k ||
             rules::GameMoveText.compare(4u * (k - 1), 4, move) != 0) {
             return k;
         }

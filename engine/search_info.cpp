@@ -162,14 +162,6 @@ void ClearThinkTimes() {
     }
 }
 
-void ShowOpeningLine() {
-    const int shown = std::min<int>(rules::HistoryIndex, rules::GameMoveText.size() / 4);
-    for (int j = 1; j <= shown; ++j) {
-        const std::string move = rules::GameMoveText.substr(4 * (j - 1), 4);
-        Field(5 * j + 7, 1, rules::LowerCaseText(move), 5);
-    }
-}
-
 void ShowEvaluationText(const std::string& text) {
     Field(51, 5, text, 11);
 }

@@ -35,7 +35,6 @@ void ShowCurrentBestLine();
 void ClearBestLine();
 void ShowThinkTime(int column);  // time since ThinkStart at column 45, 54 or 63
 void ClearThinkTimes();
-void ShowOpeningLine();  // the game's first six half-moves in the opening line
 void ShowEvaluationText(const std::string& text);  // "Matt" or "Patt"
 void ShowResultLine(const std::string& text);      // "Schachmatt" or "Patt" under the move list
 void ShowRunningClock(std::int32_t now);           // the thinking side's clock, still running

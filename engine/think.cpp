@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "book/book.h"
 #include "devices/mouse.h"
 #include "engine/evaluate.h"
 #include "engine/poll.h"
@@ -11,13 +10,8 @@
 #include "engine/think_observer.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
-#include "record/move_list.h"
-#include "record/printer_log.h"
 #include "rules/make_move.h"
-#include "rules/move_entry.h"
 #include "rules/movegen.h"
-#include "rules/notation.h"
-#include "rules/record_move.h"
 #include "rules/settings.h"
 #include "screen/info_panels.h"
 #include "screen/panels.h"
@@ -234,26 +228,9 @@ bool LegalMoveInFront(const RootState& r) {
     return false;
 }
 
-// True when the move stands: a full game record takes it back again.
-bool PlayBestMove() {
-    rules::MakeMove(0);
-    if (rules::GameMoveText.size() <= 250) {
-        rules::GameMoveText += rules::SquareName(MoveStack[0].From, false);
-        rules::GameMoveText += rules::SquareName(MoveStack[0].To, false);
-    }
-    if (rules::HistoryIndex <= 6) {
-        ShowOpeningLine();
-    }
-    record::ListAddMove(MoveStack[0]);
-    if (rules::PrinterOn != 0) {
-        record::PrintMove(MoveStack[0]);
-    }
-    rules::RecordAndCheckDraw(0, 25, 0);
-    return rules::Ply == 1;
-}
+}  // namespace
 
-// The search part of a think; true when a move was played.
-bool SearchAndPlay() {
+bool SearchBestMove() {
     ClearBestLine();
     PollNodeCount = 0;
     rules::CollapseRoot();
@@ -282,7 +259,7 @@ bool SearchAndPlay() {
     LastScore = static_cast<std::int16_t>(r.Best);
     ShowEvaluation(LastScore);
     if (r.Alpha > -31999 && LegalMoveInFront(r)) {
-        return PlayBestMove();
+        return true;
     }
     ShowEvaluationText(rootInCheck ? "Matt" : "Patt");
     ShowResultLine(rootInCheck ? "Schachmatt" : "Patt");
@@ -308,11 +285,10 @@ void EndThink(bool bookMove, bool played) {
     rules::ReplayEnd = rules::HistoryIndex;
     devices::MouseSetShape(devices::HandCursor);
     rules::LastMoveStamp = now;
+    platform::SetThinking(false);
 }
 
-}  // namespace
-
-void Think() {
+void BeginThink() {
     platform::SetThinking(true);
     devices::MouseSetShape(devices::HourglassCursor);
     if (rules::HistoryIndex == 0) {
@@ -322,10 +298,6 @@ void Think() {
     ClearThinkTimes();
     AbortFlag = 0;
     rules::RootSide = rules::SideToMove;
-    const bool bookMove = rules::BookEnabled && !book::OutOfBook && book::PlayBookMove() == 1;
-    const bool played = bookMove || SearchAndPlay();
-    EndThink(bookMove, played);
-    platform::SetThinking(false);
 }
 
 void ResetEngine() {

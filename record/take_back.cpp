@@ -7,6 +7,7 @@
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "platform/clock.h"
+#include "record/game_move.h"
 #include "record/move_list.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
@@ -105,17 +106,6 @@ void ShortenGameMoveText() {
     }
 }
 
-// The first six half-moves in the opening row of the information panel.
-void ShowOpeningLine() {
-    const std::string& text = rules::GameMoveText;
-    const int moves = static_cast<int>(text.size() / 4);
-    const int shown = moves < screen::OpeningMovesShown ? moves : screen::OpeningMovesShown;
-    for (int i = 1; i <= shown; ++i) {
-        screen::TextField(screen::OpeningMoveField(i),
-                          rules::LowerCaseText(text.substr(4 * (i - 1), 4)), screen::StylePlain);
-    }
-}
-
 // A double step just before gives the en-passant chance back; an en-passant capture does not.
 std::int16_t RestoredEpTarget() {
     if (rules::HistoryIndex < 1) {
@@ -175,7 +165,7 @@ void ReplayForward() {
     const rules::Move& next = rules::GameRecord[rules::HistoryIndex + 1];
     const std::string text =
         rules::SquareName(next.From, false) + rules::SquareName(next.To, false);
-    if (rules::PlayMoveText(text) == 1) {
+    if (PlayMoveText(text) == 1) {
         rules::RootSide = rules::SideToMove;
         screen::DrawSideMarker();
         SetClockOf(static_cast<rules::Side>(-rules::SideToMove),

@@ -2,10 +2,7 @@
 
 #include <cstring>
 
-#include "book/book.h"
 #include "rules/fen.h"
-#include "screen/info_panels.h"
-#include "screen/panels.h"
 
 namespace rules {
 
@@ -68,9 +65,6 @@ std::int32_t LastMoveStamp;
 void NewGame() {
     GameOver = false;
     GameTooLong = false;
-    if (book::BookOpen) {
-        book::CloseBook();
-    }
     HistoryIndex = 0;
     ReplayEnd = 0;
     std::memcpy(Board, InitialBoard, sizeof Board);
@@ -85,25 +79,17 @@ void NewGame() {
     Ply = 0;
     SideToMove = White;
     RootSide = White;
-    screen::DrawClockPanel();
-    screen::DrawSideMarker();
     GameMoveText.clear();
     StartMoveNumber = 1;
     StartSide = White;
     StartFen.clear();
-    book::OutOfBook = false;
-    book::CurrentBookLine.clear();
     FiftyMoveDraw = false;
     RepetitionDraw = false;
     ReversibleCount = 0;
     ReversibleHistory[0] = 0;
     RepetitionFound = false;
-    screen::DrawInfoPanel();
-    screen::ShowLevel();
     WhiteClockTotal = 0;
     BlackClockTotal = 0;
-    screen::ShowTime(436, 30, 6, 2, WhiteClockTotal, screen::StylePlain, 8);
-    screen::ShowTime(436, 30, 16, 2, BlackClockTotal, screen::StylePlain, 8);
 }
 
 void CollapseRoot() {

@@ -101,7 +101,7 @@ inline std::int16_t& HasCastledOf(Side s) {
     return HasCastled[s + 1];
 }
 
-void NewGame();                // the initial position and every counter reset
+void NewGame();                // the initial position and every counter reset; nothing drawn
 void CollapseRoot();           // the state reached by a game move becomes ply 0
 void SavePosition(int entry);  // Board into PositionHistory[entry]
 void TestRepetition();         // sets RepetitionFound for entry ReversibleCount

@@ -1,12 +1,8 @@
 #include "rules/move_entry.h"
 
-#include "record/move_list.h"
-#include "record/printer_log.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
-#include "rules/record_move.h"
-#include "screen/panels.h"
 
 namespace rules {
 
@@ -47,32 +43,20 @@ bool MoverInCheck() {
     return IsAttacked(BlackKingSquare, White) == 1;
 }
 
-// The first six half-moves stand in the opening line of the information panel.
-void ShowOpeningLine() {
-    for (int j = 1; j <= HistoryIndex; ++j) {
-        const std::size_t at = static_cast<std::size_t>(4 * j - 4);
-        if (at + 4 > GameMoveText.size()) {
-            return;
-        }
-        screen::TextField(0, 393, 5 * j + 7, 1, LowerCaseText(GameMoveText.substr(at, 4)),
-                          screen::StylePlain, 5);
-    }
-}
-
 }  // namespace
 
-std::int16_t PlayMoveText(const std::string& text) {
+int MakeMoveText(const std::string& text) {
     RootSide = SideToMove;
     // A full GameRecord has ended the game; nothing more can be recorded.
     if (text.size() < 4 || HistoryIndex >= GameRecordSize) {
-        return 0;
+        return -1;
     }
     const Square a = ParseSquare(text.substr(0, 2));
     const Square b = ParseSquare(text.substr(2, 2));
     GenerateMoves(1);
     int chosen = FindEntry(a, b);
     if (chosen < 0) {
-        return 0;
+        return -1;
     }
     if (MoveStack[chosen].Promotion != 0) {
         chosen += PromotionStep(text);
@@ -81,19 +65,15 @@ std::int16_t PlayMoveText(const std::string& text) {
     MakeMove(chosen);
     if (MoverInCheck()) {
         UnmakeMove(chosen);
-        return 0;
+        return -1;
     }
-    const Move played = MoveStack[chosen];
-    record::ListAddMove(played);
-    record::PrintMove(played);
-    RecordAndCheckDraw(0, 25, chosen);
+    return chosen;
+}
+
+void AppendGameMoveText(const Move& move) {
     if (GameMoveText.size() <= 250) {
-        GameMoveText += SquareName(played.From, false) + SquareName(played.To, false);
+        GameMoveText += SquareName(move.From, false) + SquareName(move.To, false);
     }
-    if (HistoryIndex <= 6) {
-        ShowOpeningLine();
-    }
-    return 1;
 }
 
 Square ParseSquare(const std::string& text) {

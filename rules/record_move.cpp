@@ -1,48 +1,11 @@
 #include "rules/record_move.h"
 
-#include "devices/mouse.h"
-#include "devices/sound.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
-#include "screen/board_view.h"
-#include "screen/panels.h"
 
 namespace rules {
 
 namespace {
-
-inline constexpr char FiftyMoveText[] =
-    "Remis (50 Z\x81"
-    "ge-Regel)";  // "Remis (50 Züge-Regel)"
-inline constexpr char RepetitionText[] = "3xStellungswiederholung";
-inline constexpr char DeadPositionText[] = "Remis (Materialmangel)";
-inline constexpr char GameTooLongText[] = "Partie zu lang";
-
-// The result line under the move list.
-void ShowResult(const char* text) {
-    screen::TextField(436, 62, 2, 28, text, screen::StylePlain, 23);
-}
-
-void RedrawMoveSquares(const Move& move) {
-    if (devices::MousePresent) {
-        devices::MouseHide();
-    }
-    screen::DrawEmptySquare(move.From);
-    screen::DrawPieceSquare(move.To);
-    if (move.EpSquare != 0) {
-        screen::DrawEmptySquare(move.EpSquare);
-    }
-    if (move.Castling != NoCastling) {
-        // The rook's squares, by the king's target square: c1, g1, c8, g8.
-        const Square corner = move.To == 23 || move.To == 93 ? move.To - 2 : move.To + 1;
-        const Square rookTo = move.To == 23 || move.To == 93 ? move.To + 1 : move.To - 1;
-        screen::DrawEmptySquare(corner);
-        screen::DrawPieceSquare(rookTo);
-    }
-    if (devices::MousePresent) {
-        devices::MouseShow();
-    }
-}
 
 int SquareColour(int s) {
     return (s / 10 + s % 10) % 2;
@@ -76,22 +39,20 @@ bool DeadPosition() {
            SquareColour(whiteBishop) == SquareColour(blackBishop);
 }
 
-// dx and dy place the board on screen; the board view draws at its fixed corner (17, 42),
-// where both callers put it.
-void RecordAndCheckDraw(std::int16_t, std::int16_t, int m) {
-    const Move move = MoveStack[m];
+int RecordGameMove(int m) {
     if (HistoryIndex > GameRecordSize) {
         // Only reachable past a full record, which has ended the game already: take it back.
         UnmakeMove(m);
         GameTooLong = true;
         GameOver = true;
-        ShowResult(GameTooLongText);
-        return;
+        return 0;
     }
-    GameRecord[HistoryIndex] = move;
-    RedrawMoveSquares(move);
-    devices::Beep(devices::BeepClick);
+    GameRecord[HistoryIndex] = MoveStack[m];
     ReversibleHistory[HistoryIndex] = ReversibleCount;
+    return 1;
+}
+
+GameEnd TestDraws() {
     // The draw comes after 50 half-moves (25 moves each), not the tournament rule's 100.
     FiftyMoveDraw = ReversibleCount >= 50;
     if (!FiftyMoveDraw && ReversibleCount > 0) {
@@ -99,24 +60,24 @@ void RecordAndCheckDraw(std::int16_t, std::int16_t, int m) {
         TestRepetition();
         RepetitionDraw = RepetitionFound;
     }
-    const char* result = nullptr;
+    GameEnd end = GameEnd::None;
     if (FiftyMoveDraw) {
-        result = FiftyMoveText;
+        end = GameEnd::FiftyMoves;
     } else if (RepetitionDraw) {
-        result = RepetitionText;
+        end = GameEnd::Repetition;
     } else if (DeadPosition()) {
-        result = DeadPositionText;
+        end = GameEnd::DeadPosition;
     }
     if (HistoryIndex == GameRecordSize) {
         GameTooLong = true;
-        if (result == nullptr) {
-            result = GameTooLongText;
+        if (end == GameEnd::None) {
+            end = GameEnd::TooLong;
         }
     }
-    if (result != nullptr) {
-        ShowResult(result);
+    if (end != GameEnd::None) {
         GameOver = true;
     }
+    return end;
 }
 
 }  // namespace rules

@@ -12,6 +12,8 @@
 #include "engine/think.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "record/game_move.h"
+#include "record/think.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "rules/settings.h"
@@ -53,7 +55,7 @@ void WriteErrorBlock(std::FILE* text, std::int32_t i, int j, const std::string& 
 int PlayLine(const std::string& line) {
     const int wholeMoves = static_cast<int>(line.size() / 4);
     for (int j = 1; j <= wholeMoves; ++j) {
-        if (rules::PlayMoveText(line.substr(4 * static_cast<std::size_t>(j - 1), 4)) == 0) {
+        if (record::PlayMoveText(line.substr(4 * static_cast<std::size_t>(j - 1), 4)) == 0) {
             return j;
         }
         rules::RootSide = rules::SideToMove;
@@ -64,7 +66,7 @@ int PlayLine(const std::string& line) {
 // The computer's score of the position reached, from white's view.
 std::int16_t ThinkAndScore() {
     const rules::Side thinker = rules::SideToMove;
-    engine::Think();
+    record::Think();
     int value = thinker == rules::White ? engine::LastScore : -engine::LastScore;
     if (value == NotEvaluated) {
         value = NotEvaluated - 1;  // a stored 9999 would be evaluated again on every run
@@ -85,7 +87,7 @@ int EvaluateRecord(std::FILE* fbk, std::FILE* text, std::int32_t i) {
     if (StoreEvaluation({fbk, text}, i, record.LineText, result) == 0) {
         return 0;
     }
-    rules::NewGame();
+    record::StartNewGame();
     screen::DrawAllPieces();
     return 1;
 }
@@ -137,7 +139,7 @@ int BeginEvaluation(EvaluationFiles& files) {
         std::fclose(files.Book);
         return 0;
     }
-    rules::NewGame();
+    record::StartNewGame();
     rules::BookEnabled = false;
     WriteTextLine(files.Text, "");
     WriteTextLine(files.Text, LevelLine());

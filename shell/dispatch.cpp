@@ -9,9 +9,11 @@
 #include "platform/clock.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
+#include "record/game_move.h"
 #include "record/pgn_write.h"
 #include "record/printer_log.h"
 #include "record/take_back.h"
+#include "record/think.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
@@ -31,7 +33,7 @@ namespace {
 // The computer's think; a half-move it plays is marked as the computer's.
 void ComputerThink() {
     const int before = rules::HistoryIndex;
-    engine::Think();
+    record::Think();
     if (rules::HistoryIndex > before) {
         record::MovedByComputer[rules::HistoryIndex] = true;
     }
@@ -57,7 +59,7 @@ void NewGameCommand() {
     if (record::KeepGame() == 0) {
         return;
     }
-    rules::NewGame();
+    record::StartNewGame();
     record::GameStarted();
     screen::DrawAllPieces();
 }
@@ -182,7 +184,7 @@ void PlayUserMove(const std::string& text) {
     if (rules::GameOver) {
         return;
     }
-    if (rules::PlayMoveText(text) == 0) {
+    if (record::PlayMoveText(text) == 0) {
         devices::Beep(devices::BeepError);
         return;
     }

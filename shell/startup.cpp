@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
+#include "record/game_move.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
@@ -72,7 +73,7 @@ std::vector<std::string> StartArguments;  // the command line, loaded once the s
 }  // namespace
 
 int RunProgram() {
-    rules::NewGame();
+    record::StartNewGame();
     if (!screen::LoadPieceImages()) {
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "engine/search.h"
 #include "engine/think.h"
 #include "platform/clock.h"
+#include "record/think.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
 #include "uci/go.h"
@@ -113,7 +114,7 @@ void BenchCommand(const std::vector<std::string>& words) {
         HandleLine(std::string("position startpos moves ") + BenchPositions[k]);
         engine::ClearSearchTables();
         const std::int32_t start = platform::ClockNow();
-        engine::Think();
+        record::Think();
         const std::int32_t t = platform::ElapsedTime(start, platform::ClockNow());
         totalNodes += engine::NodeCount;
         totalTime += t;

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
+#include "record/think.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
@@ -225,7 +226,7 @@ void RunThink(std::uint8_t mode, std::int16_t depth, std::int32_t moveTime) {
     engine::Observer = {OnNewBest, OnIterationDone, OnRootSearchStarted, OnPolled};
     const std::int16_t before = rules::HistoryIndex;
     engine::NodeCount = 0;
-    engine::Think();
+    record::Think();
     engine::Observer = {};
     Go.Thinking = false;
     std::string line;

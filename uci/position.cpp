@@ -4,6 +4,7 @@
 
 #include "book/book.h"
 #include "engine/move_order.h"
+#include "record/game_move.h"
 #include "rules/fen.h"
 #include "rules/make_move.h"
 #include "rules/move_entry.h"
@@ -132,7 +133,7 @@ std::string MoveText(const std::string& word) {
 // Plays one UCI move as a game move; 1 played, 0 refused (the state may then be changed).
 int PlayUciMove(const std::string& word) {
     const std::string text = MoveText(word);
-    if (rules::PlayMoveText(text) == 0) {
+    if (record::PlayMoveText(text) == 0) {
         return 0;
     }
     // Move entry also takes the squares in reverse order and a queen for a missing letter.
@@ -187,7 +188,7 @@ std::string ApplyPosition(const rules::FenPosition* fen, const std::vector<std::
 }  // namespace
 
 void StartGame() {
-    rules::NewGame();
+    record::StartNewGame();
 }
 
 std::string UciMoveName(const rules::Move& move) {

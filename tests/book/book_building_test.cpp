@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "book_scratch.h"
+#include "record/game_move.h"
 #include "rules/move_entry.h"
 
 namespace {
@@ -16,9 +17,9 @@ TEST_F(BookBuilding, AppendGameLineAfterANewGameWritesNoMoves) {
 }
 
 TEST_F(BookBuilding, AppendGameLineWritesTheGameInLowerCase) {
-    ASSERT_EQ(1, rules::PlayMoveText("E2E4"));
+    ASSERT_EQ(1, record::PlayMoveText("E2E4"));
     rules::RootSide = rules::SideToMove;
-    ASSERT_EQ(1, rules::PlayMoveText("C7C5"));
+    ASSERT_EQ(1, record::PlayMoveText("C7C5"));
     book::AppendGameLine();
     EXPECT_EQ("e2e4c7c5 9999\r\n", ReadFile("gesamt.txt"));
 }

@@ -6,6 +6,8 @@
 
 #include "book/book.h"
 #include "book_scratch.h"
+#include "record/game_move.h"
+#include "record/think.h"
 
 namespace {
 
@@ -23,12 +25,12 @@ TEST_F(BookLookup, RandomStartTakesOnlyLinesFavouringTheMoverAndWraps) {
         EXPECT_EQ("E2E4", book::NextBookMove());
         EXPECT_EQ("E2E4C7C5", book::CurrentBookLine);
         EXPECT_EQ(3, book::CurrentLineNumber);
-        rules::NewGame();
+        record::StartNewGame();
 
         rules::RootSide = rules::Black;  // the computer has the first move as black
         EXPECT_EQ("D2D4", book::NextBookMove());
         EXPECT_EQ(1, book::CurrentLineNumber);
-        rules::NewGame();
+        record::StartNewGame();
     }
 }
 
@@ -49,7 +51,7 @@ TEST_F(BookLookup, BooksWithoutAWantedLineGiveNoMove) {
         SetGame(c.game);
         EXPECT_EQ("", book::NextBookMove());
         EXPECT_EQ("", book::CurrentBookLine);
-        rules::NewGame();
+        record::StartNewGame();
     }
 }
 
@@ -90,7 +92,7 @@ TEST_F(BookLookup, FindBookLineTakesTheBestLineForTheMover) {
         const std::string expected = c.line.substr(c.game.size(), 4);
         EXPECT_EQ(expected, book::NextBookMove());
         EXPECT_EQ(c.line, book::CurrentBookLine);
-        rules::NewGame();
+        record::StartNewGame();
     }
 }
 
@@ -114,7 +116,7 @@ TEST_F(BookLookup, AReadFailureOfTheOpenBookGivesNoMove) {
     SetGame(E4);
     EXPECT_EQ("", book::NextBookMove());
     EXPECT_EQ("", book::CurrentBookLine);
-    rules::NewGame();
+    record::StartNewGame();
     EXPECT_FALSE(book::BookOpen);
 }
 
@@ -133,13 +135,13 @@ TEST_F(BookLookup, RandomBytesNeverStopTheLookupOrTheBookStep) {
         for (const std::string& game : {std::string(), E4, E4E5}) {
             SetGame(game);
             EXPECT_LE(book::NextBookMove().size(), 4u);
-            rules::NewGame();
+            record::StartNewGame();
         }
-        while (book::PlayBookMove() == 1) {
+        while (record::PlayBookMove() == 1) {
             rules::RootSide = rules::SideToMove;
         }
         EXPECT_FALSE(book::BookOpen);
-        rules::NewGame();
+        record::StartNewGame();
     }
 }
 
@@ -150,7 +152,7 @@ TEST_F(BookLookup, EqualValuesTakeTheFirstSixTimesInTen) {
         SetGame(E4E5);
         book::NextBookMove();
         first += book::CurrentLineNumber == 1 ? 1 : 0;
-        rules::NewGame();
+        record::StartNewGame();
     }
     EXPECT_NEAR(600, first, 50);
 }

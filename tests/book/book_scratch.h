@@ -15,6 +15,7 @@
 #include "book/book_text.h"
 #include "platform/headless/headless.h"
 #include "platform/random.h"
+#include "record/game_move.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
 
@@ -31,13 +32,13 @@ class BookScratch : public ::testing::Test {
         platform::HeadlessReset();
         rules::SetSettingDefaults();
         rules::SoundOn = false;
-        rules::NewGame();
+        record::StartNewGame();
         rules::BookFileName = "test.fbk";
         platform::RandomSeed(1);
     }
 
     void TearDown() override {
-        rules::NewGame();
+        record::StartNewGame();
         std::filesystem::current_path(previous_);
         std::filesystem::remove_all(dir_);
     }

@@ -7,6 +7,8 @@
 #include "book_scratch.h"
 #include "engine/think.h"
 #include "platform/headless/headless.h"
+#include "record/game_move.h"
+#include "record/think.h"
 #include "rules/move_entry.h"
 #include "screen/panels.h"
 #include "shell/dispatch.h"
@@ -18,7 +20,7 @@ class BookStep : public BookScratch {
    protected:
     static void Play(const std::string& moves) {
         for (std::size_t k = 0; k < moves.size(); k += 4) {
-            ASSERT_EQ(1, rules::PlayMoveText(moves.substr(k, 4)));
+            ASSERT_EQ(1, record::PlayMoveText(moves.substr(k, 4)));
             rules::RootSide = rules::SideToMove;
         }
     }
@@ -35,7 +37,7 @@ class BookStep : public BookScratch {
 TEST_F(BookStep, ABookMoveIsPlayedAndTheLineShownAsItGoesOn) {
     WriteBook({{"E2E4E7E5G1F3B8C6", 20}});
     rules::InfoOn = true;
-    EXPECT_EQ(1, book::PlayBookMove());
+    EXPECT_EQ(1, record::PlayBookMove());
     EXPECT_EQ("E2E4", rules::GameMoveText);
     EXPECT_EQ(
         "Er\x94"
@@ -49,23 +51,23 @@ TEST_F(BookStep, TheLastMoveOfALineIsPlayedThenTheComputerSearches) {
     WriteBook({{"E2E4E7E5G1F3B8C6", 20}});
     rules::InfoOn = true;
     Play("E2E4E7E5G1F3");
-    EXPECT_EQ(1, book::PlayBookMove());
+    EXPECT_EQ(1, record::PlayBookMove());
     EXPECT_EQ("E2E4E7E5G1F3B8C6", rules::GameMoveText);
     EXPECT_EQ(std::string(14, ' '), screen_test::FieldText(screen::SearchStateField,
                                                            14));  // no "Eröffnungsbuch" after it
     EXPECT_EQ(std::string(20, ' '), screen_test::FieldText(screen::BestLineField, 20));
 
     rules::RootSide = rules::SideToMove;
-    EXPECT_EQ(0, book::PlayBookMove());  // the game is the whole line
+    EXPECT_EQ(0, record::PlayBookMove());  // the game is the whole line
     EXPECT_TRUE(book::OutOfBook);
     EXPECT_FALSE(book::BookOpen);
-    EXPECT_EQ(0, book::PlayBookMove());
+    EXPECT_EQ(0, record::PlayBookMove());
 }
 
 TEST_F(BookStep, ARefusedBookMoveIsReportedAndClosesTheBook) {
     WriteBook({{"E2E4E7E4", -10}});
     Play("E2E4");
-    EXPECT_EQ(0, book::PlayBookMove());
+    EXPECT_EQ(0, record::PlayBookMove());
     EXPECT_EQ("Buchfehler [E7E4] V:1 Z:2", screen_test::FieldText(screen::BookErrorField, 25));
     EXPECT_EQ("E2E4", rules::GameMoveText);
     EXPECT_TRUE(book::OutOfBook);
@@ -75,14 +77,14 @@ TEST_F(BookStep, ARefusedBookMoveIsReportedAndClosesTheBook) {
 TEST_F(BookStep, SwitchedOffOrOutOfBookTheBookIsNotAsked) {
     WriteBook({{"E2E4E7E5", 20}});
     rules::BookEnabled = false;
-    EXPECT_EQ(0, book::PlayBookMove());
+    EXPECT_EQ(0, record::PlayBookMove());
     EXPECT_FALSE(book::BookOpen);
     rules::BookEnabled = true;
     book::OutOfBook = true;
-    EXPECT_EQ(0, book::PlayBookMove());
+    EXPECT_EQ(0, record::PlayBookMove());
     EXPECT_FALSE(book::BookOpen);
-    rules::NewGame();  // a new game is in book again
-    EXPECT_EQ(1, book::PlayBookMove());
+    record::StartNewGame();  // a new game is in book again
+    EXPECT_EQ(1, record::PlayBookMove());
 }
 
 TEST_F(BookStep, ChooseBookTakesOnlyTheThreeLettersInEitherCase) {
@@ -114,13 +116,13 @@ TEST_F(BookStep, ChooseBookTakesOnlyTheThreeLettersInEitherCase) {
 TEST_F(BookStep, ChoosingABookWhileOneIsOpenOnlyBeeps) {
     WriteBook({{"E2E4E7E5", 20}});
     rules::SoundOn = true;
-    ASSERT_EQ(1, book::PlayBookMove());
+    ASSERT_EQ(1, record::PlayBookMove());
     ASSERT_TRUE(book::BookOpen);
     platform::QueueKeys("b");
     shell::Dispatch("WB");
     EXPECT_EQ(1, Bells());
     EXPECT_EQ("test.fbk", rules::BookFileName);
-    rules::NewGame();
+    record::StartNewGame();
     shell::Dispatch("wb");
     EXPECT_EQ("blitz.fbk", rules::BookFileName);
 }
@@ -146,12 +148,12 @@ TEST_F(BookStep, BadBookFilesLeaveTheComputerSearching) {
     rules::SearchDepth = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rules::NewGame();
+        record::StartNewGame();
         std::filesystem::remove("test.fbk");
         if (c.bytes != "-") {
             std::ofstream("test.fbk", std::ios::binary) << c.bytes;
         }
-        engine::Think();
+        record::Think();
         EXPECT_EQ(1, rules::HistoryIndex);  // the search played a move
         EXPECT_TRUE(book::OutOfBook);
         EXPECT_FALSE(book::BookOpen);

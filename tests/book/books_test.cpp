@@ -8,6 +8,8 @@
 #include "book_scratch.h"
 #include "engine/think.h"
 #include "platform/backend.h"
+#include "record/game_move.h"
+#include "record/think.h"
 #include "rules/move_entry.h"
 
 namespace {
@@ -77,17 +79,17 @@ TEST_F(OurBooks, GamesFollowTheirLineToTheEndWithoutABookError) {
     for (const BookFacts& facts : Books) {
         for (std::uint32_t game = 0; game < 20; ++game) {
             SCOPED_TRACE(std::string(facts.name) + " game " + std::to_string(game));
-            rules::NewGame();
+            record::StartNewGame();
             rules::BookFileName = facts.name;
             rules::LevelMode = rules::LevelFixedDepth;
             rules::SearchDepth = 1;
             platform::RandomSeed(game + 7);
             const std::string first = firstMoves[game % 5];
             if (!first.empty()) {
-                ASSERT_EQ(1, rules::PlayMoveText(first));
+                ASSERT_EQ(1, record::PlayMoveText(first));
             }
             while (!book::OutOfBook && !rules::GameOver) {
-                engine::Think();
+                record::Think();
             }
             // Every think but the last played the book's move; the last one searched.
             const int bookMoves = rules::HistoryIndex - 1 - (first.empty() ? 0 : 1);

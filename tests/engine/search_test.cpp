@@ -6,6 +6,7 @@
 
 #include "engine/evaluate.h"
 #include "engine/think.h"
+#include "record/think.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -128,7 +129,7 @@ TEST(Search, GameRepetitionEntriesSurviveAThink) {
     rules::LevelMode = rules::LevelFixedDepth;
     rules::SearchDepth = 3;
     rules::BookEnabled = false;
-    engine::Think();
+    record::Think();
     EXPECT_EQ(0, std::memcmp(before[1], rules::PositionHistory[1], count * sizeof before[0]));
 }
 

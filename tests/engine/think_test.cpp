@@ -1,4 +1,4 @@
-#include "engine/think.h"
+#include "record/think.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "engine/evaluate.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
+#include "engine/think.h"
 #include "engine/think_observer.h"
 #include "platform/headless/headless.h"
 #include "rules/make_move.h"
@@ -50,7 +51,7 @@ void TracedThink(int depth) {
     rules::InfoOn = false;
     Trace.clear();
     engine::Observer.RootSearchStarted = RecordRootCall;
-    engine::Think();
+    record::Think();
     engine::Observer.RootSearchStarted = nullptr;
 }
 
@@ -174,7 +175,7 @@ TEST(ThinkLevels, FixedTimeEndsAtTheLimitAndAverageTimeKeepsItsAverage) {
     rules::InfoOn = false;
     rules::LevelMode = rules::LevelFixedTime;
     rules::MoveTime = 100;
-    engine::Think();
+    record::Think();
     EXPECT_GE(rules::WhiteClockTotal, 100);
     EXPECT_LE(rules::WhiteClockTotal, 110);
 
@@ -188,7 +189,7 @@ TEST(ThinkLevels, FixedTimeEndsAtTheLimitAndAverageTimeKeepsItsAverage) {
         std::int32_t& total =
             side == rules::White ? rules::WhiteClockTotal : rules::BlackClockTotal;
         const std::int32_t before = total;
-        engine::Think();
+        record::Think();
         const int played = (half + 1) / 2;
         EXPECT_LE(total - before, 3 * rules::MoveTime) << half;
         EXPECT_LE(std::abs(total - played * rules::MoveTime), 2 * rules::MoveTime) << half;
@@ -202,7 +203,7 @@ TEST(ThinkDisplay, TheInformationPanelShowsTheThink) {
     rules::LevelMode = rules::LevelFixedDepth;
     rules::SearchDepth = 3;
     rules::BookEnabled = false;
-    engine::Think();
+    record::Think();
     EXPECT_EQ(" 3", FieldText(254, 436, 2));
     EXPECT_EQ("(20|20)", FieldText(134, 436, 7));
     EXPECT_EQ(engine::ScoreText(engine::LastScore), FieldText(406, 436, 13));
@@ -227,7 +228,7 @@ TEST(Think, AnInterruptedFirstIterationPlaysOnlyALegalMove) {
     rules::SearchDepth = 30;
     rules::BookEnabled = false;
     engine::Observer.RootSearchStarted = PressSpaceAtSecondRootMove;
-    engine::Think();
+    record::Think();
     engine::Observer.RootSearchStarted = nullptr;
     ASSERT_EQ(1, rules::HistoryIndex);
     EXPECT_EQ(Sq("e1"), rules::GameRecord[1].From);

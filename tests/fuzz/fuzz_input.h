@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "record/game_move.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "uci/position.h"
@@ -69,7 +70,7 @@ inline void RunInput(const std::uint8_t* data, std::size_t size) {
         if (toUci && !Skipped(line)) {
             uci::HandleLine(line);
         } else if (!toUci) {
-            rules::PlayMoveText(line);
+            record::PlayMoveText(line);
             rules::RootSide = rules::SideToMove;
         }
         CheckInvariants();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "record/game_move.h"
 #include "rules/game_state.h"
 #include "tests/rules/position_fixture.h"
 
@@ -25,7 +26,7 @@ TEST(MoveEntry, TextsFromTheInitialPosition) {
                           {"", 0},     {"E1E2", 0}, {"A1A3", 0},  {"\x81\x94\xE1Z", 0}};
     for (const Case& c : cases) {
         rules::NewGame();
-        EXPECT_EQ(c.Played, rules::PlayMoveText(c.Text)) << c.Text;
+        EXPECT_EQ(c.Played, record::PlayMoveText(c.Text)) << c.Text;
         EXPECT_EQ(rules::White, rules::RootSide) << c.Text;
         if (c.Played == 1) {
             EXPECT_EQ(P, Board[Sq("e4")]);
@@ -52,7 +53,7 @@ TEST(MoveEntry, FifthCharacterChoosesThePromotion) {
                           {"E7E8L", B}, {"E7E8T", R}, {"E7E8X", Q}};
     for (const Case& c : cases) {
         rules_test::SetUpPieces({{"e7", P}, {"a1", K}, {"h6", -K}}, rules::White);
-        ASSERT_EQ(1, rules::PlayMoveText(c.Text)) << c.Text;
+        ASSERT_EQ(1, record::PlayMoveText(c.Text)) << c.Text;
         EXPECT_EQ(c.Piece, Board[Sq("e8")]) << c.Text;
         EXPECT_EQ(c.Piece, rules::GameRecord[1].Promotion) << c.Text;
     }
@@ -71,13 +72,13 @@ TEST(MoveEntry, CastlingAndEnPassantAreEnteredAsTheKingsOrPawnsMove) {
     for (const Case& c : cases) {
         rules_test::SetUpPieces(
             {{"e1", K}, {"a1", R}, {"h1", R}, {"e8", -K}, {"a8", -R}, {"h8", -R}}, c.Side);
-        ASSERT_EQ(1, rules::PlayMoveText(c.Text)) << c.Text;
+        ASSERT_EQ(1, record::PlayMoveText(c.Text)) << c.Text;
         EXPECT_EQ(c.Castling, rules::GameRecord[1].Castling) << c.Text;
     }
     rules_test::SetUpPieces({{"e1", K}, {"e5", P}, {"d7", -P}, {"e8", -K}}, rules::Black);
-    ASSERT_EQ(1, rules::PlayMoveText("D7D5"));
+    ASSERT_EQ(1, record::PlayMoveText("D7D5"));
     rules::RootSide = rules::SideToMove;
-    ASSERT_EQ(1, rules::PlayMoveText("E5D6"));
+    ASSERT_EQ(1, record::PlayMoveText("E5D6"));
     EXPECT_EQ(0, Board[Sq("d5")]);
     EXPECT_EQ(Sq("d5"), rules::GameRecord[2].EpSquare);
     EXPECT_EQ("D7D5E5D6", rules::GameMoveText);
@@ -89,7 +90,7 @@ TEST(MoveEntry, MoveLeavingTheKingAttackedIsRefusedAndChangesNothing) {
             {{"e1", K}, {"d2", B}, {"a5", -Q}, {"h4", -B}, {"f8", -R}, {"h8", -K}}, rules::White);
         rules::BoardArray before;
         std::memcpy(before, Board, sizeof Board);
-        EXPECT_EQ(0, rules::PlayMoveText(text)) << text;
+        EXPECT_EQ(0, record::PlayMoveText(text)) << text;
         EXPECT_EQ(0, std::memcmp(before, Board, sizeof Board)) << text;
         EXPECT_EQ(0, rules::HistoryIndex);
         EXPECT_EQ(0, rules::Ply);
@@ -102,7 +103,7 @@ TEST(MoveEntry, GameMoveTextStopsGrowingAfterSixtyThreeHalfMoves) {
     rules::NewGame();
     const char* shuffle[4] = {"G1F3", "G8F6", "F3G1", "F6G8"};
     for (int i = 0; i < 64; ++i) {
-        ASSERT_EQ(1, rules::PlayMoveText(shuffle[i % 4])) << i;
+        ASSERT_EQ(1, record::PlayMoveText(shuffle[i % 4])) << i;
         rules::RootSide = rules::SideToMove;
     }
     EXPECT_EQ(252u, rules::GameMoveText.size());

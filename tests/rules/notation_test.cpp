@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "record/game_move.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "tests/rules/position_fixture.h"
@@ -56,7 +57,7 @@ TEST(Notation, MovesAsTheMoveListWritesThem) {
         }
         for (const char* text : c.Moves) {
             rules::RootSide = rules::SideToMove;
-            ASSERT_EQ(1, rules::PlayMoveText(text)) << text;
+            ASSERT_EQ(1, record::PlayMoveText(text)) << text;
         }
         EXPECT_EQ(c.Expected, rules::MoveNotation(rules::GameRecord[rules::HistoryIndex]));
     }

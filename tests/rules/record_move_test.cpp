@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "record/game_move.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "rules/move_entry.h"
@@ -20,7 +21,7 @@ constexpr rules::PieceCode K = rules::King, R = rules::Rook, B = rules::Bishop, 
 // Plays the texts as game moves, each side in turn as the dispatch does; all must be legal.
 void PlayAll(std::initializer_list<const char*> texts) {
     for (const char* text : texts) {
-        ASSERT_EQ(1, rules::PlayMoveText(text)) << text;
+        ASSERT_EQ(1, record::PlayMoveText(text)) << text;
         rules::RootSide = rules::SideToMove;
     }
 }
@@ -108,14 +109,14 @@ TEST(RecordAndCheckDraw, FullGameRecordEndsTheGameAndRefusesMore) {
     EXPECT_TRUE(rules::GameOver);
     rules::BoardArray before;
     std::memcpy(before, rules::Board, sizeof before);
-    EXPECT_EQ(0, rules::PlayMoveText("E7E5"));
+    EXPECT_EQ(0, record::PlayMoveText("E7E5"));
     EXPECT_EQ(0, std::memcmp(before, rules::Board, sizeof before));
     EXPECT_EQ(rules::GameRecordSize, rules::HistoryIndex);
     // A move made past the full record (the engine's road) is taken back, not recorded.
     rules::CollapseRoot();
     rules::GenerateMoves(1);
     rules::MakeMove(rules::ListStart[0]);
-    rules::RecordAndCheckDraw(0, 25, rules::ListStart[0]);
+    record::RecordAndCheckDraw(0, 25, rules::ListStart[0]);
     EXPECT_EQ(0, std::memcmp(before, rules::Board, sizeof before));
     EXPECT_EQ(rules::GameRecordSize, rules::HistoryIndex);
     EXPECT_EQ(0, rules::Ply);

@@ -6,6 +6,7 @@
 #include "devices/mouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "record/game_move.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "screen/board_view.h"
@@ -227,7 +228,7 @@ TEST_F(FreshStart, APlayedMoveChangesOnlyItsSquaresOnTheBoard) {
                 before[y][x] = platform::GetPixel(x, y);
             }
         }
-        ASSERT_EQ(1, rules::PlayMoveText("E2E4"));
+        ASSERT_EQ(1, record::PlayMoveText("E2E4"));
         int changed = 0;
         for (rules::Square s : {rules::Square(35), rules::Square(55)}) {
             int x0, y0;

@@ -1,0 +1,141 @@
+#include "record/game_move.h"
+
+#include <algorithm>
+
+#include "book/book.h"
+#include "devices/mouse.h"
+#include "devices/sound.h"
+#include "record/move_list.h"
+#include "record/printer_log.h"
+#include "rules/game_state.h"
+#include "rules/make_move.h"
+#include "rules/move_entry.h"
+#include "rules/record_move.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
+#include "screen/panels.h"
+
+namespace record {
+
+namespace {
+
+using rules::GameEnd;
+
+inline constexpr char FiftyMoveText[] =
+    "Remis (50 Z\x81"
+    "ge-Regel)";  // "Remis (50 Züge-Regel)"
+inline constexpr char RepetitionText[] = "3xStellungswiederholung";
+inline constexpr char DeadPositionText[] = "Remis (Materialmangel)";
+inline constexpr char GameTooLongText[] = "Partie zu lang";
+
+const char* GameEndText(GameEnd end) {
+    switch (end) {
+        case GameEnd::FiftyMoves:
+            return FiftyMoveText;
+        case GameEnd::Repetition:
+            return RepetitionText;
+        case GameEnd::DeadPosition:
+            return DeadPositionText;
+        case GameEnd::TooLong:
+            return GameTooLongText;
+        case GameEnd::None:
+            break;
+    }
+    return nullptr;
+}
+
+// The result line under the move list.
+void ShowResult(const char* text) {
+    screen::TextField(436, 62, 2, 28, text, screen::StylePlain, 23);
+}
+
+void RedrawMoveSquares(const rules::Move& move) {
+    if (devices::MousePresent) {
+        devices::MouseHide();
+    }
+    screen::DrawEmptySquare(move.From);
+    screen::DrawPieceSquare(move.To);
+    if (move.EpSquare != 0) {
+        screen::DrawEmptySquare(move.EpSquare);
+    }
+    if (move.Castling != 0) {
+        // The rook's squares, by the king's target square: c1, g1, c8, g8.
+        const rules::Square corner = move.To == 23 || move.To == 93 ? move.To - 2 : move.To + 1;
+        const rules::Square rookTo = move.To == 23 || move.To == 93 ? move.To + 1 : move.To - 1;
+        screen::DrawEmptySquare(corner);
+        screen::DrawPieceSquare(rookTo);
+    }
+    if (devices::MousePresent) {
+        devices::MouseShow();
+    }
+}
+
+void ShowClocks() {
+    screen::ShowTime(436, 30, 6, 2, rules::WhiteClockTotal, screen::StylePlain, 8);
+    screen::ShowTime(436, 30, 16, 2, rules::BlackClockTotal, screen::StylePlain, 8);
+}
+
+}  // namespace
+
+int RecordAndCheckDraw(std::int16_t, std::int16_t, int m) {
+    const rules::Move move = rules::MoveStack[m];
+    if (rules::RecordGameMove(m) == 0) {
+        ShowResult(GameTooLongText);
+        return 0;
+    }
+    RedrawMoveSquares(move);
+    devices::Beep(devices::BeepClick);
+    const char* result = GameEndText(rules::TestDraws());
+    if (result != nullptr) {
+        ShowResult(result);
+    }
+    return 1;
+}
+
+int PlayGameMove(int m) {
+    const rules::Move played = rules::MoveStack[m];
+    ListAddMove(played);
+    PrintMove(played);
+    if (RecordAndCheckDraw(0, 25, m) == 0) {
+        return 0;
+    }
+    rules::AppendGameMoveText(played);
+    if (rules::HistoryIndex <= 6) {
+        ShowOpeningLine();
+    }
+    return 1;
+}
+
+std::int16_t PlayMoveText(const std::string& text) {
+    const int m = rules::MakeMoveText(text);
+    if (m < 0) {
+        return 0;
+    }
+    return static_cast<std::int16_t>(PlayGameMove(m));
+}
+
+void ShowOpeningLine() {
+    const std::string& text = rules::GameMoveText;
+    const int shown =
+        std::min({6, static_cast<int>(rules::HistoryIndex), static_cast<int>(text.size() / 4)});
+    for (int j = 1; j <= shown; ++j) {
+        screen::TextField(0, 393, 5 * j + 7, 1, rules::LowerCaseText(text.substr(4 * (j - 1), 4)),
+                          screen::StylePlain, 5);
+    }
+}
+
+void StartNewGame() {
+    if (book::BookOpen) {
+        book::CloseBook();
+    }
+    rules::NewGame();
+    book::OutOfBook = false;
+    book::CurrentBookLine.clear();
+    screen::DrawClockPanel();
+    screen::DrawSideMarker();
+    screen::DrawInfoPanel();
+    screen::ShowLevel();
+    ShowClocks();
+}
+
+}  // namespace record

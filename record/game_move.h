@@ -1,0 +1,25 @@
+// Playing a game move: the one procedure behind the user's move, the computer's, the book's and
+// replay, and the start of a new game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace record {
+
+// After game move MoveStack[m] was made on the board: the move list, the printer log, the
+// GameRecord with the board's squares, the click and the draw tests, the move text and the
+// opening line. 1 played; 0 past a full record, where the move is taken back again.
+int PlayGameMove(int m);
+// A move as two square names in capitals (E2E4, E7E8S) played as a game move: 1 played, 0 refused
+// (no such move, the own king left attacked, or the GameRecord full).
+std::int16_t PlayMoveText(const std::string& text);
+// Records game move MoveStack[m], redraws its squares, clicks and tests the draws, showing what
+// ended the game in the result line. dx and dy place the board on screen; the board view draws
+// at its fixed corner (17, 42), where every caller puts it. 1 recorded, 0 taken back.
+int RecordAndCheckDraw(std::int16_t dx, std::int16_t dy, int m);
+void ShowOpeningLine();  // the game's first six half-moves in the information panel
+// A new game: the book closed, every game state reset and the panels that show it drawn.
+void StartNewGame();
+
+}  // namespace record
