@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "record/game_move.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
@@ -81,7 +82,7 @@ TEST(San, GameReplayedFromItsStartLeavesTheGameAsItWas) {
     SetUpFen("4k3/8/8/8/8/8/8/R3K2R b KQ - 5 30");
     for (const char* text : {"E8D7", "A1D1", "D7C6", "E1G1"}) {
         rules::RootSide = rules::SideToMove;
-        ASSERT_EQ(1, rules::PlayMoveText(text)) << text;
+        ASSERT_EQ(1, record::PlayMoveText(text)) << text;
     }
     const std::string fen = rules::CurrentFen();
     const std::vector<std::string> expected = {"Kd7", "Rd1+", "Kc6", "O-O"};
