@@ -13,6 +13,7 @@
 #include "rules/record_move.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
+#include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace record {
@@ -46,7 +47,7 @@ const char* GameEndText(GameEnd end) {
 
 // The result line under the move list.
 void ShowResult(const char* text) {
-    screen::TextField(436, 62, 2, 28, text, screen::StylePlain, 23);
+    screen::TextField(screen::ResultField, text, screen::StylePlain);
 }
 
 void RedrawMoveSquares(const rules::Move& move) {
@@ -71,8 +72,8 @@ void RedrawMoveSquares(const rules::Move& move) {
 }
 
 void ShowClocks() {
-    screen::ShowTime(436, 30, 6, 2, rules::WhiteClockTotal, screen::StylePlain, 8);
-    screen::ShowTime(436, 30, 16, 2, rules::BlackClockTotal, screen::StylePlain, 8);
+    screen::ShowTime(screen::WhiteClockField, rules::WhiteClockTotal, screen::StylePlain);
+    screen::ShowTime(screen::BlackClockField, rules::BlackClockTotal, screen::StylePlain);
 }
 
 }  // namespace
@@ -116,11 +117,11 @@ std::int16_t PlayMoveText(const std::string& text) {
 
 void ShowOpeningLine() {
     const std::string& text = rules::GameMoveText;
-    const int shown =
-        std::min({6, static_cast<int>(rules::HistoryIndex), static_cast<int>(text.size() / 4)});
+    const int shown = std::min({screen::OpeningMovesShown, static_cast<int>(rules::HistoryIndex),
+                                static_cast<int>(text.size() / 4)});
     for (int j = 1; j <= shown; ++j) {
-        screen::TextField(0, 393, 5 * j + 7, 1, rules::LowerCaseText(text.substr(4 * (j - 1), 4)),
-                          screen::StylePlain, 5);
+        screen::TextField(screen::OpeningMoveField(j),
+                          rules::LowerCaseText(text.substr(4 * (j - 1), 4)), screen::StylePlain);
     }
 }
 
