@@ -59,7 +59,7 @@ void RedrawMoveSquares(const rules::Move& move) {
     if (move.EpSquare != 0) {
         screen::DrawEmptySquare(move.EpSquare);
     }
-    if (move.Castling != 0) {
+    if (move.Castling != rules::NoCastling) {
         // The rook's squares, by the king's target square: c1, g1, c8, g8.
         const rules::Square corner = move.To == 23 || move.To == 93 ? move.To - 2 : move.To + 1;
         const rules::Square rookTo = move.To == 23 || move.To == 93 ? move.To + 1 : move.To - 1;
