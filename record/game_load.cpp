@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "record/game_file.h"
+#include "record/game_move.h"
 #include "record/pgn_read.h"
 #include "record/pgn_write.h"
 #include "rules/fen.h"
@@ -110,7 +111,7 @@ void SetClocks(const PgnGame& game) {
 // The new game from the start position, the moves played as game moves, quietly.
 void PlayLoaded(const std::string& fen, const PgnGame& game,
                 const std::vector<std::string>& texts) {
-    rules::NewGame();
+    StartNewGame();
     if (!fen.empty()) {
         rules::FenPosition position;
         rules::ParseFenText(fen, position);
@@ -124,7 +125,7 @@ void PlayLoaded(const std::string& fen, const PgnGame& game,
     for (const std::string& text : texts) {
         rules::RootSide = rules::SideToMove;
         const bool white = rules::SideToMove == rules::White;
-        rules::PlayMoveText(rules::UpperCaseText(text));
+        PlayMoveText(rules::UpperCaseText(text));
         MovedByComputer[rules::HistoryIndex] = white ? whiteComputer : blackComputer;
     }
     rules::SoundOn = sound;
