@@ -46,7 +46,10 @@ inline bool OnFile(std::uint16_t files, int t) {
     return (files >> t & 1u) != 0;
 }
 
-// A king without pawns and with at most one knight or bishop on each side cannot be mated.
+// A king without pawns and with at most one knight or bishop on each side cannot be forced to
+// mate, so the search scores it 0 and looks no further. The game's draw rule
+// (rules/record_move.cpp) is narrower: it ends a game only where no mate is possible at all
+// (knight against bishop can still end in mate), so the game itself plays on.
 bool IsDeadPosition() {
     int minors[2] = {0, 0};
     for (int s = 21; s <= 98; ++s) {

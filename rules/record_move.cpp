@@ -13,6 +13,9 @@ int SquareColour(int s) {
 
 }  // namespace
 
+// The game ends only where no sequence of moves can mate at all. The evaluation's test
+// (engine/evaluate.cpp) is wider: it scores a knight or bishop each as drawn, since neither
+// side can force mate there, but such a game goes on until a draw rule or a mate ends it.
 bool DeadPosition() {
     int minors = 0;
     int whiteBishop = 0;
