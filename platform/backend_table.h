@@ -37,6 +37,8 @@ struct Backend {
     void (*ArmBreakKey)(bool armed);  // after BreakArmed changed
     void (*PrinterCopy)(const std::string& bytes);  // every printed byte, before it goes out
     const char* PrinterDefault;  // where printing goes without ROCHADIX_PRINTER; null: nowhere
+    void (*CopyText)(const std::string& text);  // the text onto the clipboard
+    std::string (*ClipboardText)();             // what the clipboard holds; empty when nothing
 };
 
 extern const Backend SdlBackend;       // platform/sdl/: a real window

@@ -36,4 +36,32 @@ int UnicodeToCp437(char32_t c) {
     return -1;
 }
 
+char32_t NextCodePoint(const unsigned char*& p) {
+    unsigned char lead = *p++;
+    int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) {
+        return 0xFFFD;
+    }
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if ((*p & 0xC0) != 0x80) {
+            return 0xFFFD;
+        }
+        c = (c << 6) | (*p++ & 0x3F);
+    }
+    return c;
+}
+
+std::string Utf8ToCp437(const std::string& text) {
+    std::string bytes;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.c_str());
+    while (*p != 0) {
+        const int code = UnicodeToCp437(NextCodePoint(p));
+        if (code > 0) {
+            bytes += static_cast<char>(code);
+        }
+    }
+    return bytes;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "devices/sound.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "record/game_file.h"
@@ -22,6 +23,8 @@ namespace record {
 
 namespace {
 
+inline constexpr char ClipboardName[] = "der Zwischenablage";
+inline constexpr char ClipboardEmptyText[] = "Zwischenablage leer";
 inline constexpr char InitialFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 rules::GameSnapshot Before;  // the game while a loaded one is tried on the rules alone
@@ -214,6 +217,21 @@ int LoadGameFile(const std::string& path, int number) {
         return Refuse("Datei nicht lesbar: " + path);
     }
     return LoadGameText(text, number, path, true);
+}
+
+void CopyGame() {
+    platform::CopyText(GamePgn());
+}
+
+void PasteGame() {
+    const std::string text = platform::ClipboardText();
+    if (rules::SplitWords(text).empty()) {
+        Refuse(ClipboardEmptyText);
+    } else if (LooksLikeFen(text)) {
+        LoadFen(text);
+    } else {
+        LoadGameText(text, 0, ClipboardName, false);
+    }
 }
 
 void LoadLastGame() {

@@ -13,5 +13,7 @@ int LoadGameFile(const std::string& path, int number);
 int LoadFen(const std::string& text);        // the position set up as a new game: 1 set up
 bool LooksLikeFen(const std::string& text);  // six fields, the first with seven '/'
 void LoadLastGame();                         // "LP": the last game of the game file, to go on with
+void CopyGame();                             // Ctrl+C: the game as PGN onto the clipboard
+void PasteGame();  // Ctrl+V: a FEN sets up that position, a PGN or a move list is loaded
 
 }  // namespace record

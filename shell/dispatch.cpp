@@ -6,6 +6,7 @@
 #include "book/book_building.h"
 #include "devices/sound.h"
 #include "engine/think.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
@@ -125,6 +126,7 @@ void ToggleCoordinates() {
 
 void ShowFen() {
     screen::ShowMessage(rules::CurrentFen());
+    platform::CopyText(rules::CurrentFen());
 }
 
 struct CommandWord {

@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "record/game_file.h"
+#include "record/game_load.h"
 #include "record/take_back.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
@@ -24,6 +25,8 @@ bool QuitRequested;
 
 namespace {
 
+constexpr std::uint8_t KeyCopy = 3;    // Ctrl+C: the game as PGN onto the clipboard
+constexpr std::uint8_t KeyPaste = 22;  // Ctrl+V: a FEN or a game from the clipboard
 constexpr std::uint8_t KeyBackspace = 8;
 constexpr std::uint8_t KeyEnter = 13;
 constexpr std::uint8_t KeyEsc = 27;
@@ -80,6 +83,12 @@ void HandleKey(std::uint8_t key) {
             return;
         case KeyPlus:
             record::ReplayForward();
+            return;
+        case KeyCopy:
+            record::CopyGame();
+            return;
+        case KeyPaste:
+            record::PasteGame();
             return;
         default:
             if (static_cast<int>(CommandText.size()) < MaxCommandLength) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/backend.h"
@@ -19,6 +20,7 @@ namespace platform {
 std::vector<ToneEvent> ToneLog;
 std::string PrinterLog;
 std::deque<ScriptItem> Script;
+std::string Clipboard;
 
 namespace {
 
@@ -98,6 +100,12 @@ void MoveButton(const ScriptItem& item, PollKind kind) {
     }
 }
 
+bool SaveClipboardFile(const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << Clipboard;
+    return static_cast<bool>(out.flush());
+}
+
 void DeliverNext(PollKind kind) {
     while (!Script.empty()) {
         ScriptItem& item = Script.front();
@@ -109,6 +117,16 @@ void DeliverNext(PollKind kind) {
             case ScriptItem::Snapshot:
                 if (!SavePng(item.Text)) {
                     std::fprintf(stderr, "rochadix: snapshot %s not written\n", item.Text.c_str());
+                }
+                Script.pop_front();
+                break;
+            case ScriptItem::Clipboard:
+                Clipboard = item.Text;
+                Script.pop_front();
+                break;
+            case ScriptItem::SaveClipboard:
+                if (!SaveClipboardFile(item.Text)) {
+                    std::fprintf(stderr, "rochadix: clipboard %s not written\n", item.Text.c_str());
                 }
                 Script.pop_front();
                 break;
@@ -146,6 +164,7 @@ void HeadlessReset() {
     ResetSurface();
     ToneLog.clear();
     PrinterLog.clear();
+    Clipboard.clear();
     PrinterClose();
     MouseInstalled = true;
     MouseReset();
@@ -286,6 +305,8 @@ const Backend HeadlessBackend = {
     .ArmBreakKey = [](bool armed) { armed ? CatchInterrupt() : RestoreInterrupt(); },
     .PrinterCopy = RecordPrinted,
     .PrinterDefault = nullptr,
+    .CopyText = [](const std::string& text) { Clipboard = text; },
+    .ClipboardText = [] { return Clipboard; },
 };
 
 }  // namespace platform

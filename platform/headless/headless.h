@@ -17,6 +17,7 @@ struct ToneEvent {
 
 extern std::vector<ToneEvent> ToneLog;  // every tone and bell, in order
 extern std::string PrinterLog;          // every byte sent to the printer channel
+extern std::string Clipboard;  // the headless clipboard; scripts fill and save it, tests read it
 
 void UseHeadless();  // select the headless backend from code (tests, rochadix-uci)
 // Empty input, cleared surface and records, printer closed, mouse present and at (0, 0),

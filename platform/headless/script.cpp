@@ -101,6 +101,14 @@ std::string RestOfLine(const std::string& line, const std::string& word) {
     return start < line.size() ? line.substr(start) : std::string();
 }
 
+bool ReadFileText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = bytes.str();
+    return static_cast<bool>(in);
+}
+
 // One script line into the queue; an empty message means it was good.
 std::string ParseLine(const std::string& line) {
     std::istringstream in(line);
@@ -149,6 +157,23 @@ std::string ParseLine(const std::string& line) {
             return "needs hundredths and a text";
         }
         QueueThinkKey(bytes, after);
+    } else if (word == "clipboard") {
+        if (!DecodeText(text, bytes)) {
+            return "bad text";
+        }
+        QueueItem({ScriptItem::Clipboard, bytes});
+    } else if (word == "clipboardfile" || word == "saveclipboard") {
+        std::string content;
+        if (text.empty()) {
+            return "needs a file name";
+        }
+        if (word == "saveclipboard") {
+            QueueItem({ScriptItem::SaveClipboard, text});
+        } else if (!ReadFileText(text, content)) {
+            return "cannot read " + text;
+        } else {
+            QueueItem({ScriptItem::Clipboard, content});
+        }
     } else if (word == "snapshot") {
         if (text.empty()) {
             return "needs a file name";

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "platform/backend_table.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
 #include "platform/sdl/sdl_window.h"
@@ -324,6 +326,18 @@ void WarpPointer() {
     SDL_WarpMouseInWindow(Window, x, y);
 }
 
+// The clipboard holds UTF-8; the program's texts are code page 437.
+void SdlCopyText(const std::string& text) {
+    SDL_SetClipboardText(Cp437ToUtf8(text).c_str());
+}
+
+std::string SdlClipboardText() {
+    char* utf8 = SDL_GetClipboardText();
+    const std::string text = Utf8ToCp437(utf8 != nullptr ? utf8 : "");
+    SDL_free(utf8);
+    return text;
+}
+
 bool WindowWasClosed() {
     return WindowClosed;
 }
@@ -348,6 +362,8 @@ const Backend SdlBackend = {
     .ArmBreakKey = [](bool armed) { armed ? CatchInterrupt() : IgnoreInterrupt(); },
     .PrinterCopy = [](const std::string&) {},
     .PrinterDefault = "drucker.txt",
+    .CopyText = SdlCopyText,
+    .ClipboardText = SdlClipboardText,
 };
 
 }  // namespace platform

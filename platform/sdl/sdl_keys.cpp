@@ -79,23 +79,6 @@ void Push(int code) {
     KeyBuffer.push_back(static_cast<std::uint8_t>(code));
 }
 
-// The next code point of a UTF-8 text, advancing p; malformed bytes give 0xFFFD.
-char32_t NextCodePoint(const unsigned char*& p) {
-    unsigned char lead = *p++;
-    int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) {
-        return 0xFFFD;
-    }
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if ((*p & 0xC0) != 0x80) {
-            return 0xFFFD;
-        }
-        c = (c << 6) | (*p++ & 0x3F);
-    }
-    return c;
-}
-
 }  // namespace
 
 void SdlKeyDown(const SDL_KeyboardEvent& key, bool breakArmed) {

@@ -212,6 +212,8 @@ void WaitForEvents() {
 }
 
 // The tone's length is kept on the audio clock; the program meanwhile sleeps as long.
+std::string PageClipboard;  // Ctrl+C and Ctrl+V within the page; the desktop's is not reached
+
 void DelayShowing(int milliseconds) {
     if (milliseconds <= 0) {
         return;
@@ -242,6 +244,8 @@ const Backend WebBackend = {
     .ArmBreakKey = [](bool) {},
     .PrinterCopy = [](const std::string&) {},
     .PrinterDefault = "drucker.txt",
+    .CopyText = [](const std::string& text) { PageClipboard = text; },
+    .ClipboardText = [] { return PageClipboard; },
 };
 
 }  // namespace platform

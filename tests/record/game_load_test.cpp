@@ -150,4 +150,28 @@ TEST_F(GameLoad, AnInterruptedGameGoesOnWithLp) {
     EXPECT_NE(std::string::npos, games.find("1... e5 {[%emt 0:00:00]} 2. Nf3 {[%emt 0:00:00]} *"));
 }
 
+// Ctrl+C copies the game as PGN, Ctrl+V pastes a FEN or a game; "FEN" copies the position.
+TEST_F(GameLoad, TheClipboardCarriesGamesAndPositions) {
+    Play("e2e4\re7e5\r\x03");
+    EXPECT_EQ(record::GamePgn(), platform::Clipboard);
+    EXPECT_NE(std::string::npos, platform::Clipboard.find("\n1. e4 {[%emt 0:00:00]} 1... e5 {"));
+    platform::QueueScript("clipboard 4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1\ntype \x16\n");
+    Play();
+    EXPECT_EQ("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", rules::CurrentFen());
+    Play("fen\r");
+    EXPECT_EQ("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", platform::Clipboard);
+    platform::Clipboard = "1. d4 d5 2. c4";
+    Play("\x16");
+    EXPECT_EQ(3, rules::HistoryIndex);
+    platform::Clipboard = "1. d4 d5 2. Ke3";
+    Play("\x16");
+    EXPECT_EQ(3, rules::HistoryIndex);
+    EXPECT_EQ(0u,
+              platform::ReadText(6, 416, 60).find("Partie 1 in der Zwischenablage, Zug 2. Ke3"));
+    platform::Clipboard.clear();
+    Play("\x16");
+    EXPECT_EQ(0u, platform::ReadText(6, 416, 60).find("Zwischenablage leer"));
+    EXPECT_EQ(3, rules::HistoryIndex);
+}
+
 }  // namespace
