@@ -21,7 +21,7 @@ set_target_properties(rochadix PROPERTIES SUFFIX ".js"
 # search's polls sleep without returning from main.
 set(WEB_LIBRARY ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/web_library.js)
 target_link_options(rochadix PRIVATE
-  -sASYNCIFY "-sASYNCIFY_IMPORTS=['web_yield','emscripten_sleep']"
+  -sASYNCIFY "-sASYNCIFY_IMPORTS=['web_yield','emscripten_sleep']" -sASYNCIFY_STACK_SIZE=1048576
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   --js-library ${WEB_LIBRARY})
 set(WEB_LINK_DEPENDS ${WEB_LIBRARY})

@@ -23,12 +23,30 @@ mergeInto(LibraryManager.library, {
     Module.rochadixPage.pointer.clearRect(0, 0, 640, 480);
   },
   // A message to itself comes back as the next task: unlike a timer it is never stretched to
-  // 4 ms, yet the browser may draw and take input before it.
+  // 4 ms, yet the browser may draw and take input before it. Woken as a user callback, the
+  // program may end inside it (exit, or main returning) and the page hears of it.
+  web_yield__deps: ['$callUserCallback'],
   web_yield: function() {
     return Asyncify.handleSleep(function(wakeUp) {
       var channel = Module.rochadixPage.turn;
-      channel.port1.onmessage = function() { wakeUp(); };
+      channel.port1.onmessage = function() { callUserCallback(wakeUp); };
       channel.port2.postMessage(0);
+    });
+  },
+  // fsync writes the user's folder through to IndexedDB, in turn with the page's own writes,
+  // and wakes the program as a user callback (as web_yield does).
+  fd_sync__deps: ['$callUserCallback', '$SYSCALLS'],
+  fd_sync: function(fd) {
+    try {
+      SYSCALLS.getStreamFromFD(fd);
+    } catch (e) {
+      if (!(e instanceof FS.ErrnoError)) throw e;
+      return e.errno;
+    }
+    return Asyncify.handleSleep(function(wakeUp) {
+      Module.rochadixPage.persist(function(stored) {
+        callUserCallback(function() { wakeUp(stored ? 0 : {{{ cDefine('EIO') }}}); });
+      });
     });
   },
   web_sound: function(hertz) {

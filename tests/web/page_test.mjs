@@ -1,12 +1,12 @@
 // The web page in a real browser (Debian's chromium, headless, driven by puppeteer-core): it
 // loads without errors, shows what the headless backend shows for the same input pixel for
 // pixel, plays a move by two clicks with the computer's answer, keeps "IB"'s gesamt.txt across
-// a reload, stays live while the computer thinks (the space bar stops it), and runs the bench
-// to its signature.
+// a reload, stays live while the computer thinks (the space bar stops it), ends on "EN" with a
+// restart offered, takes a game file from the disk, and runs the bench to its signature.
 //   node page_test.mjs SITE_DIR ROCHADIX_BINARY DATA_DIR WORK_DIR
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { extname, join, resolve } from 'node:path';
 import { createRequire } from 'node:module';
 
@@ -24,6 +24,7 @@ const WholeScreen = [0, 0, 640, 480];
 // The same input as the browser gets, on the headless backend: its snapshots are the truth.
 function headlessReference() {
   const dir = join(work, 'headless');
+  rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
   const script = ['snapshot title.png', 'key space', 'snapshot board.png',
     'type buchaus\\r', 'type st\\r', 'type 2\\r',
@@ -123,10 +124,12 @@ async function click(page, [x, y]) {
   await new Promise(resolve => setTimeout(resolve, 200));
 }
 
+// Keys come one at a time, as a person types: the main loop drops keys typed within 50 ms.
 async function type(page, text) {
-  await page.keyboard.type(text, { delay: 120 });
-  await page.keyboard.press('Enter');
-  await new Promise(resolve => setTimeout(resolve, 200));
+  for (const key of [...text, 'Enter']) {
+    await page.keyboard.press(key);
+    await new Promise(resolve => setTimeout(resolve, 150));
+  }
 }
 
 async function storedFile(page, name) {
@@ -192,6 +195,24 @@ try {
   check(await regionText(page, MoveList) === listUser, 'the computer moved before the space bar');
   await page.keyboard.press('Space');
   await waitForChange(page, MoveList, listUser, 'answer after the space bar', 10);
+
+  await type(page, 'en');
+  await page.waitForSelector('#bildschirm.beendet', { timeout: 10000 });
+  await Promise.all([page.waitForNavigation(), page.click('#neustart')]);
+  await waitForPicture(page, reference.title, WholeScreen, 'title screen after the restart');
+
+  // A game file comes in under its own name; a name that is no book or game is refused.
+  const upload = join(work, 'partien.pgn');
+  writeFileSync(upload, '[Event "Test"]\n\n1. e4 e5 *\n');
+  await (await page.$('#laden')).uploadFile(upload);
+  check(await storedFile(page, 'partien.pgn') === readFileSync(upload, 'latin1'),
+        'partien.pgn loaded from the disk');
+  const refused = join(work, 'skript.sh');
+  writeFileSync(refused, 'echo\n');
+  await (await page.$('#laden')).uploadFile(refused);
+  await page.waitForFunction(() => /Nur/.test(document.getElementById('meldung').textContent));
+  check(!(await page.evaluate(() => FS.readdir('/spiel').includes('skript.sh'))),
+        'skript.sh was stored');
 
   await page.goto(url + '?bench');
   await page.waitForFunction(signature =>
