@@ -1,9 +1,11 @@
 #include "engine/evaluate.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/pawn_structure.h"
+#include "rules/board_rows.h"
 #include "rules/make_move.h"
 
 namespace engine {
@@ -83,23 +85,13 @@ constexpr int Kind(rules::PieceCode p) {
     return p + 6;
 }
 
-// Rows whose eight squares are empty are passed over four squares at a time.
 void ScanBoard(PieceLists& lists) {
     std::memset(lists.Count, 0, sizeof lists.Count);
-    for (int row = 20; row <= 90; row += 10) {
-        std::uint64_t low;
-        std::uint64_t high;
-        std::memcpy(&low, &Board[row + 1], sizeof low);
-        std::memcpy(&high, &Board[row + 5], sizeof high);
-        if ((low | high) == 0) {
-            continue;
-        }
-        for (int s = row + 1; s <= row + 8; ++s) {
-            const int p = Board[s];
-            if (p != 0) {
-                const int k = Kind(static_cast<rules::PieceCode>(p));
-                lists.Square[k][lists.Count[k]++] = static_cast<std::int16_t>(s);
-            }
+    for (int row = 21; row <= 91; row += 10) {
+        for (unsigned files = rules::OccupiedFiles(row); files != 0; files &= files - 1) {
+            const int s = row + std::countr_zero(files);
+            const int k = Kind(Board[s]);
+            lists.Square[k][lists.Count[k]++] = static_cast<std::int16_t>(s);
         }
     }
     lists.RookFiles[0] = 0;

@@ -22,6 +22,30 @@ namespace {
 
 using rules::Ply;
 
+// Picking at each ply: the picks made so far, and from the second pick on the untried moves
+// in the order they are taken, kept at the ply's own MoveStack positions.
+std::int16_t PickCount[rules::MaxPly];
+std::int16_t PickOrderEnd[rules::MaxPly];
+std::int16_t PickOrder[rules::MoveStackSize + 1];
+
+// Insertion by score, a move going behind every move of the same score: the pick order.
+void MakePickOrder(int start, int end) {
+    int n = start;
+    for (int i = start; i < end; ++i) {
+        const int score = rules::MoveStack[i].Score;
+        if (score == TriedMoveScore) {
+            continue;
+        }
+        int j = n++;
+        while (j > start && rules::MoveStack[PickOrder[j - 1]].Score < score) {
+            PickOrder[j] = PickOrder[j - 1];
+            --j;
+        }
+        PickOrder[j] = static_cast<std::int16_t>(i);
+    }
+    PickOrderEnd[Ply] = static_cast<std::int16_t>(n);
+}
+
 // At most one extension per node: a check, or else a recapture on the square where the move
 // before arrived when the static value lies near the window.
 int ExtendedDepth(int depth, int c, int v, int alpha, int beta) {
@@ -68,6 +92,7 @@ std::int16_t SearchNode(int alpha, int beta, int depth) {
     }
     rules::GenerateMoves(static_cast<std::int16_t>(depth));
     ScoreMoves();
+    StartPicking();
     int best = depth > 0 ? -ScoreLimit : v;
     int l;
     bool cutOff = false;
@@ -114,16 +139,34 @@ std::int16_t Search(std::int16_t alpha, std::int16_t beta, std::int16_t depth) {
     return v;
 }
 
+void StartPicking() {
+    PickCount[Ply] = 0;
+}
+
+// The first pick is a scan, since most cut-offs come with the first move; from the second on
+// the moves left are taken in an order made once: by score, the earlier first among equals.
 int PickNextMove() {
+    const int start = rules::ListStart[Ply];
     const int end = rules::ListStart[Ply + 1];
     int found = -1;
-    int top = TriedMoveScore;
-    for (int i = rules::ListStart[Ply]; i < end; ++i) {
-        if (rules::MoveStack[i].Score > top) {
-            top = rules::MoveStack[i].Score;
-            found = i;
+    if (PickCount[Ply] == 0) {
+        int top = TriedMoveScore;
+        for (int i = start; i < end; ++i) {
+            if (rules::MoveStack[i].Score > top) {
+                top = rules::MoveStack[i].Score;
+                found = i;
+            }
+        }
+    } else {
+        if (PickCount[Ply] == 1) {
+            MakePickOrder(start, end);
+        }
+        const int k = start + PickCount[Ply] - 1;
+        if (k < PickOrderEnd[Ply]) {
+            found = PickOrder[k];
         }
     }
+    ++PickCount[Ply];
     if (found >= 0) {
         rules::MoveStack[found].Score = TriedMoveScore;
     }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "rules/board_rows.h"
 #include "rules/fatal.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
@@ -203,13 +204,8 @@ void GenerateMoves(std::int16_t depth) {
     const bool full = depth > 0;
     MoveCount = ListStart[Ply];
     const Side side = SideToMove;
-    // Rank by rank, the own pieces' files as bits first, so that empty squares cost no branch.
     for (int rowStart = 21; rowStart <= 91; rowStart += 10) {
-        unsigned files = 0;
-        for (int f = 0; f < 8; ++f) {
-            const int own = Board[rowStart + f] * side;
-            files |= static_cast<unsigned>(own > 0 && own <= King) << f;
-        }
+        unsigned files = OwnFiles(rowStart, side);
         while (files != 0) {
             const int s = rowStart + std::countr_zero(files);
             files &= files - 1;

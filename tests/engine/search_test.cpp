@@ -108,13 +108,18 @@ TEST(Search, PickNextMoveTakesTheFirstOfTheHighestScores) {
     rules::MoveStack[4].Score = 7;
     rules::MoveStack[9].Score = 7;
     rules::MoveStack[2].Score = 3;
+    rules::MoveStack[7].Score = -5;
+    engine::StartPicking();
     EXPECT_EQ(4, engine::PickNextMove());
     EXPECT_EQ(9, engine::PickNextMove());
     EXPECT_EQ(2, engine::PickNextMove());
     EXPECT_EQ(engine::TriedMoveScore, rules::MoveStack[4].Score);
-    for (int k = 3; k < rules::ListStart[1]; ++k) {
+    EXPECT_EQ(0, engine::PickNextMove());
+    EXPECT_EQ(1, engine::PickNextMove());
+    for (int k = 5; k < rules::ListStart[1] - 1; ++k) {
         engine::PickNextMove();
     }
+    EXPECT_EQ(7, engine::PickNextMove());
     EXPECT_EQ(-1, engine::PickNextMove());
 }
 
