@@ -245,6 +245,9 @@ bool SearchBestMove() {
     const bool rootInCheck = InCheck == 1;
     NodeCount = 0;
     rules::GenerateMoves(1);
+    if (Observer.RootMovesGenerated != nullptr) {
+        Observer.RootMovesGenerated();
+    }
     if (rules::LevelMode == rules::LevelAverageTime) {
         StartAverageTime();
     }

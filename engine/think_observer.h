@@ -11,6 +11,8 @@ struct ThinkObserver {
     void (*IterationDone)(std::int16_t depth, std::int16_t score);
     void (*RootSearchStarted)(int i, std::int16_t alpha, std::int16_t beta);  // root list entry i
     void (*Polled)();  // at every poll of the search, before the keys are read
+    // The root list MoveStack[0 .. ListStart[1]) was generated; it may shorten the list.
+    void (*RootMovesGenerated)();
 };
 
 extern ThinkObserver Observer;  // all empty unless a front-end sets them

@@ -34,6 +34,7 @@ struct Backend {
     void (*Delay)(int milliseconds);  // keeps showing the surface meanwhile
     void (*Bell)();                   // the console bell
     std::int32_t (*TimeOfDay)();      // hundredths of a second since midnight
+    std::int64_t (*Milliseconds)();   // a running count for timing within a think
     void (*ArmBreakKey)(bool armed);  // after BreakArmed changed
     void (*PrinterCopy)(const std::string& bytes);  // every printed byte, before it goes out
     const char* PrinterDefault;  // where printing goes without ROCHADIX_PRINTER; null: nowhere
@@ -55,13 +56,14 @@ extern std::deque<std::uint8_t> KeyBuffer;  // keys delivered by the backend, no
 extern bool Thinking;                       // SetThinking: the computer is thinking
 extern bool BreakArmed;                     // ArmBreakKey: Ctrl+C / Ctrl+Break end the program
 
-void PollInput(PollKind kind);   // the break key, then the backend's poll
-std::int32_t SystemTimeOfDay();  // the wall clock's time of day in hundredths
-void CheckBreakKey();            // ends the program with 255 if the armed break key was pressed
-void BreakKeyPressed();          // Ctrl+C or Ctrl+Break seen in the window
-void CatchInterrupt();           // SIGINT counts as the break key
-void RestoreInterrupt();         // SIGINT does again what it did before CatchInterrupt
-void IgnoreInterrupt();          // SIGINT does nothing
+void PollInput(PollKind kind);      // the break key, then the backend's poll
+std::int32_t SystemTimeOfDay();     // the wall clock's time of day in hundredths
+std::int64_t SteadyMilliseconds();  // a steady clock's count of milliseconds
+void CheckBreakKey();               // ends the program with 255 if the armed break key was pressed
+void BreakKeyPressed();             // Ctrl+C or Ctrl+Break seen in the window
+void CatchInterrupt();              // SIGINT counts as the break key
+void RestoreInterrupt();            // SIGINT does again what it did before CatchInterrupt
+void IgnoreInterrupt();             // SIGINT does nothing
 
 // The mouse driver's state as the backends change it.
 void MouseDriverMove(int x, int y);

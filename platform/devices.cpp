@@ -45,4 +45,14 @@ std::int32_t TimeOfDay() {
     return ActiveBackend().TimeOfDay();
 }
 
+std::int64_t SteadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t Milliseconds() {
+    return ActiveBackend().Milliseconds();
+}
+
 }  // namespace platform

@@ -10,6 +10,7 @@ namespace rules {
 std::int16_t StartMoveNumber = 1;
 Side StartSide = White;
 std::string StartFen;
+std::int32_t StartHalfMoves;
 
 namespace {
 
@@ -266,6 +267,7 @@ void SetFenPosition(const FenPosition& fen) {
     // The count stays below 50, the last entry of the position history.
     ReversibleCount = static_cast<std::uint8_t>(fen.HalfMoves < 49 ? fen.HalfMoves : 49);
     ReversibleHistory[0] = ReversibleCount;
+    StartHalfMoves = fen.HalfMoves;
     std::memset(PositionHistory, 0, sizeof PositionHistory);
     SetMaterial();
     StartMoveNumber = static_cast<std::int16_t>(fen.FullMove < 10000 ? fen.FullMove : 9999);
@@ -286,6 +288,15 @@ std::string BoardRow(int rank) {
         row += LetterOfPiece(Board[10 * (rank + 1) + file]);
     }
     return row;
+}
+
+std::int32_t HalfMoveClock() {
+    for (int k = HistoryIndex; k > 0; --k) {
+        if (ReversibleHistory[k] == 0) {
+            return HistoryIndex - k;
+        }
+    }
+    return StartHalfMoves + HistoryIndex;
 }
 
 std::string CurrentFen() {
@@ -315,7 +326,7 @@ std::string CurrentFen() {
     fen += ep != 0 ? SquareName(ep, true) : std::string("-");
     const int played = HistoryIndex + (StartSide == Black ? 1 : 0);
     fen += ' ';
-    fen += std::to_string(ReversibleCount);
+    fen += std::to_string(HalfMoveClock());
     fen += ' ';
     fen += std::to_string(StartMoveNumber + played / 2);
     return fen;
@@ -325,7 +336,7 @@ std::vector<std::string> SplitWords(const std::string& text) {
     std::vector<std::string> words;
     std::string word;
     for (const char c : text + " ") {
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+        if (c != ' ' && (c < '\t' || c > '\r')) {
             word += c;
         } else if (!word.empty()) {
             words.push_back(word);

@@ -13,6 +13,7 @@ namespace rules {
 extern std::int16_t StartMoveNumber;  // its full-move number
 extern Side StartSide;                // its side to move
 extern std::string StartFen;          // its FEN; empty for the initial position
+extern std::int32_t StartHalfMoves;   // its half-moves since a capture or pawn move, uncapped
 
 struct FenPosition {
     PieceCode Board[120];  // with the OffBoard border
@@ -48,7 +49,8 @@ FenFault ParseFenText(const std::string& text, FenPosition& fen);
 void SetFenPosition(const FenPosition& fen);
 bool OpponentInCheck();  // the side not to move is attacked: no position a game can reach
 std::string CurrentFen();
+std::int32_t HalfMoveClock();    // half-moves since the last capture or pawn move, uncapped
 std::string BoardRow(int rank);  // rank 8..1 as eight FEN letters, '.' for an empty square
-std::vector<std::string> SplitWords(const std::string& text);  // at blanks, tabs and line ends
+std::vector<std::string> SplitWords(const std::string& text);  // at any white space
 
 }  // namespace rules

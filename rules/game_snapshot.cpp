@@ -52,6 +52,7 @@ void Exchange(Snapshot& s) {
     field(s.GameTooLong, GameTooLong);
     field(s.GameMoveText, GameMoveText);
     field(s.StartFen, StartFen);
+    field(s.StartHalfMoves, StartHalfMoves);
     field(s.EpTarget, EpTarget);
     field(s.ListStart, ListStart);
     field(s.MaterialBalance, MaterialBalance);

@@ -21,6 +21,7 @@ struct GameSnapshot {
     BoardArray PositionHistory[256];
     bool GameOver, FiftyMoveDraw, RepetitionDraw, RepetitionFound, GameTooLong;
     std::string GameMoveText, StartFen;
+    std::int32_t StartHalfMoves;
     std::int16_t EpTarget[MaxPly + 1];
     std::int16_t ListStart[MaxPly + 2];
     std::int16_t MaterialBalance[MaxPly + 1];

@@ -83,6 +83,7 @@ void NewGame() {
     StartMoveNumber = 1;
     StartSide = White;
     StartFen.clear();
+    StartHalfMoves = 0;
     FiftyMoveDraw = false;
     RepetitionDraw = false;
     ReversibleCount = 0;

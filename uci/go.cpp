@@ -2,54 +2,75 @@
 
 #include <algorithm>
 #include <charconv>
-#include <deque>
+#include <climits>
+#include <iterator>
 
 #include "engine/evaluate.h"
+#include "engine/poll.h"
 #include "engine/score.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think.h"
 #include "engine/think_observer.h"
 #include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "record/think.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
 #include "rules/settings.h"
+#include "uci/listen.h"
 #include "uci/position.h"
 #include "uci/uci_loop.h"
 
 namespace uci {
 
-namespace {
-
-bool ReadConsoleLine(std::string& line) {
-    if (!platform::ConsoleLineReady()) {
-        return false;
-    }
-    if (!platform::ConsoleReadLine(line)) {
-        line = "quit";  // the input has ended: nobody is left to wait for
-    }
-    return true;
-}
-
-}  // namespace
-
 bool OwnBook = true;
-bool (*ReadLineDuringSearch)(std::string& line) = ReadConsoleLine;
 
 namespace {
+
+inline constexpr std::int32_t Unset = INT32_MIN;
+
+// What one "go" line asks for; Unset where it says nothing. Times are in milliseconds; a
+// number below the least is the least, the smallest search.
+struct GoLimits {
+    std::int32_t WhiteTime = Unset;
+    std::int32_t BlackTime = Unset;
+    std::int32_t WhiteIncrement = 0;
+    std::int32_t BlackIncrement = 0;
+    std::int32_t MovesToGo = 0;
+    std::int32_t Depth = Unset;
+    std::int32_t MoveTime = Unset;
+    std::int32_t Nodes = Unset;
+    std::int32_t Mate = Unset;
+    bool Infinite = false;
+    bool Ponder = false;
+    std::vector<std::string> SearchMoves;
+};
+
+struct NumberWord {
+    const char* Name;
+    std::int32_t GoLimits::*Field;
+};
+
+constexpr NumberWord NumberWords[] = {
+    {"wtime", &GoLimits::WhiteTime},     {"btime", &GoLimits::BlackTime},
+    {"winc", &GoLimits::WhiteIncrement}, {"binc", &GoLimits::BlackIncrement},
+    {"movestogo", &GoLimits::MovesToGo}, {"depth", &GoLimits::Depth},
+    {"movetime", &GoLimits::MoveTime},   {"nodes", &GoLimits::Nodes},
+    {"mate", &GoLimits::Mate},
+};
 
 // What one "go" has seen and shown.
 struct GoState {
-    bool Thinking = false;
-    int CurrentMove = -1;  // the root move last announced by currmove
-    bool StopSeen = false;
+    GoLimits Limits;
+    bool Pondering = false;      // "go ponder" before its ponderhit
+    bool WaitForStop = false;    // the bestmove waits for "stop" (or for the ponderhit)
+    bool StopQueued = false;     // the space bar is on its way to the search
+    std::int64_t Deadline = -1;  // platform::Milliseconds() at which the think stops
+    int CurrentMove = -1;        // the root move last announced by currmove
     std::int16_t Depth = 0;
-    std::vector<std::string> Pv;      // the line as last shown, in UCI names
-    std::deque<std::string> Pending;  // lines that wait for the end of the think
+    std::vector<std::string> Pv;  // the line as last shown, in UCI names
 };
 
 GoState Go;
@@ -137,12 +158,25 @@ void OnNewBest(std::int16_t depth, std::int16_t score) {
     ReplyInfo(score);
 }
 
+// The space bar for the search, once.
+void RequestStop() {
+    if (!Go.StopQueued) {
+        platform::QueueThinkKey(" ", 0);
+        Go.StopQueued = true;
+    }
+}
+
+// "go mate N" ends once an iteration has found a mate in N moves or fewer.
 void OnIterationDone(std::int16_t depth, std::int16_t score) {
     if (score <= engine::KingLeftScore) {
         return;
     }
     Go.Depth = depth;
     ReplyInfo(score);
+    if (Go.Limits.Mate != Unset && score > engine::MateBound &&
+        (engine::MateValue + 1 - score) / 2 <= Go.Limits.Mate) {
+        RequestStop();
+    }
 }
 
 // After a second of thinking, each root move as its search begins.
@@ -154,27 +188,6 @@ void OnRootSearchStarted(int i, std::int16_t, std::int16_t) {
     Go.CurrentMove = i;
     Reply("info depth " + std::to_string(engine::DepthLimit - 3) + " currmove " +
           UciMoveName(rules::MoveStack[i]) + " currmovenumber " + std::to_string(i + 1));
-}
-
-void TakeLine(const std::string& line) {
-    if (line == "stop" || line == "quit") {
-        Go.StopSeen = true;
-        QuitSeen = QuitSeen || line == "quit";
-        if (Go.Thinking) {
-            platform::QueueThinkKey(" ", 0);  // the space bar stops the search
-        }
-    } else if (line == "isready") {
-        Reply("readyok");
-    } else if (line != "ponderhit") {
-        Go.Pending.push_back(line);
-    }
-}
-
-void OnPolled() {
-    std::string line;
-    while (!Go.StopSeen && ReadLineDuringSearch(line)) {
-        TakeLine(line);
-    }
 }
 
 // The bestmove line for the move the think played, if it played one.
@@ -198,8 +211,104 @@ void ReplyBestMove(bool played) {
     Reply(Go.Pv.size() > 1 ? "bestmove " + best + " ponder " + Go.Pv[1] : "bestmove " + best);
 }
 
-// One think with the level given, then the bestmove and the lines that came meanwhile.
-void RunThink(std::uint8_t mode, std::int16_t depth, std::int32_t moveTime) {
+// The level for the limits; after a ponderhit its time counts from there.
+void SetLevel(const GoLimits& l) {
+    rules::SearchDepth = static_cast<std::int16_t>(l.Depth != Unset  ? std::clamp(l.Depth, 1, 30)
+                                                   : l.Mate != Unset ? 2 * std::min(l.Mate, 15)
+                                                                     : 30);
+    const bool white = rules::SideToMove == rules::White;
+    const std::int32_t ownTime = white ? l.WhiteTime : l.BlackTime;
+    const std::int32_t time = ownTime != Unset ? ownTime : std::max(l.WhiteTime, l.BlackTime);
+    Go.Deadline = -1;
+    Go.WaitForStop = Go.Pondering || l.Infinite ||
+                     (l.Depth == Unset && l.MoveTime == Unset && time == Unset &&
+                      l.Nodes == Unset && l.Mate == Unset);
+    if (Go.WaitForStop) {
+        rules::LevelMode = rules::LevelAnalysis;
+    } else if (l.MoveTime != Unset) {
+        // The poll's deadline in milliseconds decides; the level's own limit comes later.
+        rules::LevelMode = rules::LevelFixedTime;
+        rules::MoveTime = l.MoveTime / 10 + 2;
+        Go.Deadline = platform::Milliseconds() + l.MoveTime;
+    } else if (time != Unset) {
+        rules::LevelMode = rules::LevelAverageTime;
+        rules::MoveTime =
+            AverageMoveTime(time, white ? l.WhiteIncrement : l.BlackIncrement, l.MovesToGo);
+        // The GUI keeps the clock: the engine's own total is kept on its average.
+        std::int32_t& total = white ? rules::WhiteClockTotal : rules::BlackClockTotal;
+        total = (rules::HistoryIndex / 2) * rules::MoveTime;
+    } else {
+        rules::LevelMode = rules::LevelFixedDepth;
+    }
+}
+
+void EndPondering() {
+    Go.Pondering = false;
+    SetLevel(Go.Limits);
+    engine::ThinkStart = platform::ClockNow();
+    if (rules::LevelMode == rules::LevelAverageTime) {
+        engine::StartAverageTime();
+    }
+}
+
+void OnPolled() {
+    Listen();
+    if (PonderHitSeen && Go.Pondering) {
+        EndPondering();
+    }
+    const bool nodesUsed = Go.Limits.Nodes != Unset && engine::NodeCount >= Go.Limits.Nodes;
+    const bool timeUsed = Go.Deadline >= 0 && platform::Milliseconds() >= Go.Deadline;
+    if (StopSeen || nodesUsed || timeUsed) {
+        RequestStop();
+    }
+}
+
+bool IsSearchMove(const rules::Move& move) {
+    const std::vector<std::string>& moves = Go.Limits.SearchMoves;
+    return std::find(moves.begin(), moves.end(), UciMoveName(move)) != moves.end();
+}
+
+bool LegalAtRoot(int i) {
+    const rules::Side mover = rules::SideToMove;
+    rules::MakeMove(i);
+    const rules::Square king =
+        mover == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
+    const bool legal = rules::IsAttacked(king, static_cast<rules::Side>(-mover)) == 0;
+    rules::UnmakeMove(i);
+    return legal;
+}
+
+// "searchmoves": the root list shortened to the moves named, if one of them is legal.
+void KeepSearchMoves() {
+    if (Go.Limits.SearchMoves.empty()) {
+        return;
+    }
+    const int count = rules::ListStart[1];
+    bool legal = false;
+    for (int i = 0; i < count && !legal; ++i) {
+        legal = IsSearchMove(rules::MoveStack[i]) && LegalAtRoot(i);
+    }
+    if (!legal) {
+        Reply("info string searchmoves names no legal move: every move is searched");
+        return;
+    }
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (IsSearchMove(rules::MoveStack[i])) {
+            rules::MoveStack[kept++] = rules::MoveStack[i];
+        }
+    }
+    rules::ListStart[1] = static_cast<std::int16_t>(kept);
+    rules::MoveCount = static_cast<std::int16_t>(kept);
+}
+
+// One think for the limits, then the bestmove and the lines that came meanwhile.
+void RunThink(const GoLimits& limits) {
+    if (!PositionValid) {
+        Reply("info string no position: the last position line was refused");
+        Reply("bestmove 0000");
+        return;
+    }
     if (rules::GameTooLong) {
         ReplyError("the game record is full: no further move");
         Reply("bestmove 0000");
@@ -210,33 +319,21 @@ void RunThink(std::uint8_t mode, std::int16_t depth, std::int32_t moveTime) {
     const std::int32_t savedTime = rules::MoveTime;
     const bool savedInfo = rules::InfoOn;
     const bool savedBook = rules::BookEnabled;
-    rules::LevelMode = mode;
-    rules::SearchDepth = depth;
-    rules::MoveTime = moveTime;
-    rules::InfoOn = false;
-    rules::BookEnabled = OwnBook;
-    if (mode == rules::LevelAverageTime) {
-        // The GUI keeps the clock: the engine's own total is kept on its average.
-        std::int32_t& total =
-            rules::SideToMove == rules::White ? rules::WhiteClockTotal : rules::BlackClockTotal;
-        total = (rules::HistoryIndex / 2) * moveTime;
-    }
     Go = GoState{};
-    Go.Thinking = true;
-    engine::Observer = {OnNewBest, OnIterationDone, OnRootSearchStarted, OnPolled};
+    Go.Limits = limits;
+    Go.Pondering = limits.Ponder;
+    SetLevel(limits);
+    rules::InfoOn = false;
+    rules::BookEnabled = OwnBook && limits.SearchMoves.empty();
+    StartListening(true);
+    engine::Observer = {OnNewBest, OnIterationDone, OnRootSearchStarted, OnPolled, KeepSearchMoves};
     const std::int16_t before = rules::HistoryIndex;
     engine::NodeCount = 0;
     record::Think();
     engine::Observer = {};
-    Go.Thinking = false;
-    std::string line;
-    while (mode == rules::LevelAnalysis && !Go.StopSeen) {
-        if (ReadLineDuringSearch(line)) {
-            TakeLine(line);
-        } else if (ReadLineDuringSearch == ReadConsoleLine) {
-            TakeLine(platform::ConsoleReadLine(line) ? line : "quit");
-        } else {
-            break;
+    while (Go.WaitForStop && !StopSeen && ListenUntilStopped()) {
+        if (PonderHitSeen && Go.Pondering) {
+            EndPondering();
         }
     }
     ReplyBestMove(rules::HistoryIndex > before);
@@ -245,61 +342,54 @@ void RunThink(std::uint8_t mode, std::int16_t depth, std::int32_t moveTime) {
     rules::MoveTime = savedTime;
     rules::InfoOn = savedInfo;
     rules::BookEnabled = savedBook;
-    std::deque<std::string> pending;
-    pending.swap(Go.Pending);
-    for (const std::string& waiting : pending) {
-        if (!QuitSeen) {
-            HandleLine(waiting);
-        }
-    }
+    HandleWaitingLines();
 }
 
-void GoDepth(const std::vector<std::string>& words) {
-    std::int32_t depth = 0;
-    if (words.size() != 3 || !ReadNumber(words[2], depth) || depth < 1) {
-        ReplyError("go depth needs one number of at least 1");
-        return;
-    }
-    RunThink(rules::LevelFixedDepth, static_cast<std::int16_t>(std::min(depth, 30)), 0);
+bool IsUciMove(const std::string& word) {
+    const auto square = [&word](std::size_t i) {
+        return word[i] >= 'a' && word[i] <= 'h' && word[i + 1] >= '1' && word[i + 1] <= '8';
+    };
+    const bool promotion =
+        word.size() == 5 && std::string("qrbn").find(word[4]) != std::string::npos;
+    return (word.size() == 4 || promotion) && square(0) && square(2);
 }
 
-void GoMoveTime(const std::vector<std::string>& words) {
-    std::int32_t ms = 0;
-    if (words.size() != 3 || !ReadNumber(words[2], ms) || ms < 1) {
-        ReplyError("go movetime needs one number of milliseconds, at least 1");
-        return;
-    }
-    RunThink(rules::LevelFixedTime, 30, std::max<std::int32_t>(1, ms / 10));
+void ReplyIgnored(const std::string& what) {
+    Reply("info string ignored in go: " + Printable(what));
 }
 
-void GoInfinite(const std::vector<std::string>& words) {
-    if (words.size() > 2) {
-        ReplyError("unexpected '" + words[2] + "' after go infinite");
-        return;
-    }
-    RunThink(rules::LevelAnalysis, 30, 0);
-}
-
-// "go wtime .. btime .. [winc .. binc ..] [movestogo ..]", in any order.
-void GoClocks(const std::vector<std::string>& words) {
-    std::int32_t values[5] = {-1, -1, 0, 0, 0};
-    const char* names[5] = {"wtime", "btime", "winc", "binc", "movestogo"};
-    for (std::size_t i = 1; i < words.size(); i += 2) {
-        const auto name = std::find(names, names + 5, words[i]);
+// The limits of a go line in any order; a word it does not know is ignored with a note.
+GoLimits ReadLimits(const std::vector<std::string>& words) {
+    GoLimits limits;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const auto number = std::find_if(std::begin(NumberWords), std::end(NumberWords),
+                                         [&word](const NumberWord& n) { return word == n.Name; });
         std::int32_t value = 0;
-        if (name == names + 5 || i + 1 >= words.size() || !ReadNumber(words[i + 1], value)) {
-            ReplyError("go with clocks takes wtime, btime, winc, binc and movestogo numbers");
-            return;
+        if (word == "infinite") {
+            limits.Infinite = true;
+        } else if (word == "ponder") {
+            limits.Ponder = true;
+        } else if (word == "searchmoves") {
+            while (i + 1 < words.size() && IsUciMove(words[i + 1])) {
+                limits.SearchMoves.push_back(words[++i]);
+            }
+        } else if (number == std::end(NumberWords)) {
+            ReplyIgnored("'" + word + "'");
+        } else if (i + 1 < words.size() && ReadNumber(words[i + 1], value)) {
+            limits.*(number->Field) = std::max(value, word == "mate" ? 1 : 0);
+            ++i;
+        } else {
+            ReplyIgnored(word + " without a number: the smallest search");
+            limits.*(number->Field) = word == "mate" ? 1 : 0;
         }
-        values[name - names] = value;
     }
-    const int side = rules::SideToMove == rules::White ? 0 : 1;
-    if (values[side] < 0) {
-        ReplyError(std::string("go with clocks needs ") + names[side]);
-        return;
-    }
-    RunThink(rules::LevelAverageTime, 30,
-             AverageMoveTime(values[side], values[2 + side], values[4]));
+    return limits;
+}
+
+// Every go but "go perft": a search that always ends with a bestmove line.
+void GoSearch(const std::vector<std::string>& words) {
+    RunThink(ReadLimits(words));
 }
 
 void StopCommand(const std::vector<std::string>&) {}
@@ -356,12 +446,7 @@ std::int32_t AverageMoveTime(std::int32_t remaining, std::int32_t increment,
 }
 
 void RegisterEngineCommands() {
-    RegisterGoMode("depth", GoDepth);
-    RegisterGoMode("movetime", GoMoveTime);
-    RegisterGoMode("infinite", GoInfinite);
-    for (const char* word : {"wtime", "btime", "winc", "binc", "movestogo"}) {
-        RegisterGoMode(word, GoClocks);
-    }
+    RegisterGoMode("", GoSearch);
     RegisterCommand("stop", StopCommand);
     RegisterCommand("setoption", SetOptionCommand);
     RegisterCommand("eval", EvalCommand);

@@ -1,4 +1,4 @@
-// The engine's UCI commands: go (depth, movetime, clocks, infinite), stop, setoption, eval,
+// The engine's UCI commands: go with every limit of the protocol, stop, setoption, eval,
 // bench; info lines while thinking.
 #pragma once
 
@@ -9,9 +9,6 @@
 namespace uci {
 
 extern bool OwnBook;  // "setoption name OwnBook": the computer asks the book first
-// A line waiting on the input during a search; false when none is complete. Standard input, or
-// a test's script.
-extern bool (*ReadLineDuringSearch)(std::string& line);
 
 void RegisterEngineCommands();
 std::string UciScore(std::int16_t score);  // "cp 35", "mate 2", "mate -1"

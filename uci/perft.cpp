@@ -5,6 +5,7 @@
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
+#include "uci/listen.h"
 #include "uci/position.h"
 #include "uci/uci_loop.h"
 
@@ -53,6 +54,11 @@ constexpr std::array<std::int8_t, 155> LineOffsets = [] {
 }();
 
 enum class Legality { Legal, Illegal, Unknown };
+
+// The input is read once per this many interior nodes, as the search reads it once per poll.
+inline constexpr std::uint32_t PerftPollInterval = 4096;
+std::uint32_t InteriorNodes;
+bool Listening = false;  // "go perft" runs: the input is read, and a stop ends the count
 
 // Whether emptying From opens the line from the king through it to a slider of the other side;
 // the piece arriving on To closes it again when To lies on that line.
@@ -104,6 +110,9 @@ Legality QuickLegality(const rules::Move& m, rules::Square king, bool inCheck) {
 }  // namespace
 
 std::int64_t Perft(int depth) {
+    if (Listening && ++InteriorNodes % PerftPollInterval == 0) {
+        Listen();
+    }
     rules::GenerateMoves(1);
     const int first = rules::ListStart[rules::Ply];
     const int last = rules::ListStart[rules::Ply + 1];
@@ -126,6 +135,9 @@ std::int64_t Perft(int depth) {
             nodes += depth > 1 ? Perft(depth - 1) : 1;
         }
         rules::UnmakeMove(i);
+        if (Listening && StopSeen) {
+            break;
+        }
     }
     return nodes;
 }
@@ -136,19 +148,28 @@ void GoPerftCommand(const std::vector<std::string>& words) {
         ReplyError("go perft needs one depth from 1 to " + std::to_string(MaxPerftDepth));
         return;
     }
+    if (RefuseWithoutPosition("go perft") == 1) {
+        return;
+    }
     rules::CollapseRoot();
     rules::GenerateMoves(1);
+    StartListening(false);
+    Listening = true;
     std::int64_t total = 0;
-    for (int i = rules::ListStart[0]; i < rules::ListStart[1]; ++i) {
+    for (int i = rules::ListStart[0]; i < rules::ListStart[1] && !StopSeen; ++i) {
         rules::MakeMove(i);
         if (!MoverInCheck()) {
             const std::int64_t nodes = depth > 1 ? Perft(depth - 1) : 1;
-            total += nodes;
-            Reply(UciMoveName(rules::MoveStack[i]) + ": " + std::to_string(nodes));
+            if (!StopSeen) {
+                total += nodes;
+                Reply(UciMoveName(rules::MoveStack[i]) + ": " + std::to_string(nodes));
+            }
         }
         rules::UnmakeMove(i);
     }
-    Reply("Nodes searched: " + std::to_string(total));
+    Listening = false;
+    Reply(StopSeen ? "info string perft stopped" : "Nodes searched: " + std::to_string(total));
+    HandleWaitingLines();
 }
 
 }  // namespace uci

@@ -1,9 +1,6 @@
 #include "uci/position.h"
 
-#include <type_traits>
-
 #include "book/book.h"
-#include "engine/move_order.h"
 #include "record/game_move.h"
 #include "rules/fen.h"
 #include "rules/make_move.h"
@@ -13,97 +10,9 @@
 
 namespace uci {
 
+bool PositionValid = true;
+
 namespace {
-
-template <class T>
-void Copy(T& to, const T& from) {
-    if constexpr (std::is_array_v<T>) {
-        for (std::size_t i = 0; i < std::extent_v<T>; ++i) {
-            Copy(to[i], from[i]);
-        }
-    } else {
-        to = from;
-    }
-}
-
-// The game state as it stood before a "position" command, so that a refused one changes nothing.
-struct SavedGame {
-    rules::BoardArray Board;
-    rules::Side SideToMove, RootSide;
-    rules::Square WhiteKingSquare, BlackKingSquare;
-    std::int16_t TouchCount[99];
-    std::int16_t HasCastled[3];
-    std::int16_t Ply, HistoryIndex, ReplayEnd, MoveCount;
-    std::uint8_t ReversibleCount;
-    std::uint8_t ReversibleHistory[rules::HistorySize];
-    rules::BoardArray PositionHistory[256];
-    bool GameOver, FiftyMoveDraw, RepetitionDraw, RepetitionFound, GameTooLong;
-    std::string GameMoveText;
-    std::int16_t EpTarget[rules::MaxPly + 1];
-    std::int16_t ListStart[rules::MaxPly + 2];
-    std::int16_t MaterialBalance[rules::MaxPly + 1];
-    std::int16_t NonPawnMaterial[rules::MaxPly + 1];
-    std::int16_t ArrivalSquare[rules::MaxPly + 1];
-    std::int16_t SliderMobility[rules::MaxPly + 1];
-    rules::Move GameRecord[rules::GameRecordSize + 1];
-    std::int32_t ClockRecord[rules::GameRecordSize + 1];
-    std::int32_t WhiteClockTotal, BlackClockTotal, LastMoveStamp;
-    bool OutOfBook;
-    std::string CurrentBookLine;
-    std::int16_t StartMoveNumber;
-    rules::Side StartSide;
-    std::string StartFen;
-};
-
-SavedGame Saved;
-
-// Copies every field one way: into the saved game (save) or back into the live state.
-template <bool save>
-void Exchange() {
-    auto field = [](auto& saved, auto& live) {
-        if constexpr (save) {
-            Copy(saved, live);
-        } else {
-            Copy(live, saved);
-        }
-    };
-    field(Saved.Board, rules::Board);
-    field(Saved.SideToMove, rules::SideToMove);
-    field(Saved.RootSide, rules::RootSide);
-    field(Saved.WhiteKingSquare, rules::WhiteKingSquare);
-    field(Saved.BlackKingSquare, rules::BlackKingSquare);
-    field(Saved.TouchCount, rules::TouchCount);
-    field(Saved.HasCastled, rules::HasCastled);
-    field(Saved.Ply, rules::Ply);
-    field(Saved.HistoryIndex, rules::HistoryIndex);
-    field(Saved.ReplayEnd, rules::ReplayEnd);
-    field(Saved.MoveCount, rules::MoveCount);
-    field(Saved.ReversibleCount, rules::ReversibleCount);
-    field(Saved.ReversibleHistory, rules::ReversibleHistory);
-    field(Saved.PositionHistory, rules::PositionHistory);
-    field(Saved.GameOver, rules::GameOver);
-    field(Saved.FiftyMoveDraw, rules::FiftyMoveDraw);
-    field(Saved.RepetitionDraw, rules::RepetitionDraw);
-    field(Saved.RepetitionFound, rules::RepetitionFound);
-    field(Saved.GameTooLong, rules::GameTooLong);
-    field(Saved.GameMoveText, rules::GameMoveText);
-    field(Saved.EpTarget, rules::EpTarget);
-    field(Saved.ListStart, rules::ListStart);
-    field(Saved.MaterialBalance, rules::MaterialBalance);
-    field(Saved.NonPawnMaterial, rules::NonPawnMaterial);
-    field(Saved.ArrivalSquare, rules::ArrivalSquare);
-    field(Saved.SliderMobility, engine::SliderMobility);
-    field(Saved.GameRecord, rules::GameRecord);
-    field(Saved.ClockRecord, rules::ClockRecord);
-    field(Saved.WhiteClockTotal, rules::WhiteClockTotal);
-    field(Saved.BlackClockTotal, rules::BlackClockTotal);
-    field(Saved.LastMoveStamp, rules::LastMoveStamp);
-    field(Saved.OutOfBook, book::OutOfBook);
-    field(Saved.CurrentBookLine, book::CurrentBookLine);
-    field(Saved.StartMoveNumber, rules::StartMoveNumber);
-    field(Saved.StartSide, rules::StartSide);
-    field(Saved.StartFen, rules::StartFen);
-}
 
 // "e7e8q" to the move entry's "E7E8D"; empty when the word is no UCI move.
 std::string MoveText(const std::string& word) {
@@ -165,7 +74,40 @@ const char* FenFaultText(rules::FenFault fault) {
     return texts[static_cast<int>(fault)];
 }
 
-// Sets the start and plays the moves; an empty result means done, else the error.
+// A position of the game being set up that a long game can start again from: its FEN and the
+// index of the move word that follows it.
+struct RestartPoint {
+    std::string Fen;
+    std::size_t Next = 0;
+};
+
+// The record keeps room for the search and for what the draw rules look back on; the count of
+// half-moves since a pawn move or capture stays far from its wrap at 256.
+inline constexpr int RestartAt = rules::GameRecordSize - 100;
+inline constexpr int RestartCount = 200;
+inline constexpr std::size_t RestartSpan = 100;  // half-moves after which a restart point moves on
+
+// The game again from the restart point: its position, then the moves since it.
+int Restart(const RestartPoint& point, const std::vector<std::string>& moves, std::size_t end) {
+    rules::FenPosition fen;
+    const std::int32_t halfMoves = rules::HalfMoveClock();
+    StartGame();
+    if (rules::ParseFenText(point.Fen, fen) != rules::FenFault::FenOk) {
+        return 0;
+    }
+    fen.HalfMoves = halfMoves - static_cast<std::int32_t>(end - point.Next);
+    rules::SetFenPosition(fen);
+    book::OutOfBook = true;
+    for (std::size_t i = point.Next; i < end; ++i) {
+        if (PlayUciMove(moves[i]) == 0) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// Sets the start and plays the moves; an empty result means done, else the error. A game
+// longer than the record starts again from a recent position on the way.
 std::string ApplyPosition(const rules::FenPosition* fen, const std::vector<std::string>& moves) {
     StartGame();
     if (fen != nullptr) {
@@ -176,19 +118,60 @@ std::string ApplyPosition(const rules::FenPosition* fen, const std::vector<std::
             return std::string("bad FEN: ") + FenFaultText(rules::FenFault::OpponentInCheck);
         }
     }
-    for (const std::string& word : moves) {
-        if (PlayUciMove(word) == 0) {
-            return rules::GameTooLong ? "game too long for move '" + word + "'"
-                                      : "illegal move '" + word + "'";
+    RestartPoint point{rules::CurrentFen(), 0};
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const bool full =
+            rules::HistoryIndex >= RestartAt || rules::ReversibleCount >= RestartCount;
+        if (full && Restart(point, moves, i) == 0) {
+            return "game cannot be set up again before move '" + moves[i] + "'";
+        }
+        if (PlayUciMove(moves[i]) == 0) {
+            return "illegal move '" + moves[i] + "'";
+        }
+        if (rules::ReversibleHistory[rules::HistoryIndex] == 0 ||
+            i + 1 - point.Next >= RestartSpan) {
+            point = {rules::CurrentFen(), i + 1};
         }
     }
     return {};
+}
+
+// The position of a "position" line; an empty result means set, else the error.
+std::string SetPosition(const std::vector<std::string>& words) {
+    std::size_t next = 2;
+    rules::FenPosition fen;
+    bool fromFen = false;
+    if (words.size() >= 2 && words[1] == "fen") {
+        std::vector<std::string> fields;
+        while (next < words.size() && words[next] != "moves") {
+            fields.push_back(words[next++]);
+        }
+        const rules::FenFault fault = rules::ParseFen(fields, fen);
+        if (fault != rules::FenFault::FenOk) {
+            return std::string("bad FEN: ") + FenFaultText(fault);
+        }
+        fromFen = true;
+    } else if (words.size() < 2 || words[1] != "startpos") {
+        return "position needs startpos or fen";
+    }
+    if (next < words.size() && words[next] != "moves") {
+        return "unexpected '" + words[next] + "' after startpos";
+    }
+    std::vector<std::string> moves;
+    for (std::size_t i = next + 1; i < words.size(); ++i) {
+        if (MoveText(words[i]).empty()) {
+            return "bad move '" + words[i] + "'";
+        }
+        moves.push_back(words[i]);
+    }
+    return ApplyPosition(fromFen ? &fen : nullptr, moves);
 }
 
 }  // namespace
 
 void StartGame() {
     record::StartNewGame();
+    PositionValid = true;
 }
 
 std::string UciMoveName(const rules::Move& move) {
@@ -200,47 +183,28 @@ std::string UciMoveName(const rules::Move& move) {
 }
 
 void PositionCommand(const std::vector<std::string>& words) {
-    std::size_t next = 2;
-    rules::FenPosition fen;
-    bool fromFen = false;
-    if (words.size() >= 2 && words[1] == "fen") {
-        std::vector<std::string> fields;
-        while (next < words.size() && words[next] != "moves") {
-            fields.push_back(words[next++]);
-        }
-        const rules::FenFault fault = rules::ParseFen(fields, fen);
-        if (fault != rules::FenFault::FenOk) {
-            ReplyError(std::string("bad FEN: ") + FenFaultText(fault));
-            return;
-        }
-        fromFen = true;
-    } else if (words.size() < 2 || words[1] != "startpos") {
-        ReplyError("position needs startpos or fen");
-        return;
-    }
-    if (next < words.size() && words[next] != "moves") {
-        ReplyError("unexpected '" + words[next] + "' after startpos");
-        return;
-    }
-    std::vector<std::string> moves;
-    for (std::size_t i = next + 1; i < words.size(); ++i) {
-        if (MoveText(words[i]).empty()) {
-            ReplyError("bad move '" + words[i] + "'");
-            return;
-        }
-        moves.push_back(words[i]);
-    }
-    Exchange<true>();
-    const std::string error = ApplyPosition(fromFen ? &fen : nullptr, moves);
+    const std::string error = SetPosition(words);
     if (!error.empty()) {
-        Exchange<false>();
-        ReplyError(error);
+        StartGame();
+        PositionValid = false;
+        ReplyError("no position until a valid one: " + error);
     }
+}
+
+int RefuseWithoutPosition(const std::string& what) {
+    if (PositionValid) {
+        return 0;
+    }
+    ReplyError(what + ": no position, the last position line was refused");
+    return 1;
 }
 
 void ShowPositionCommand(const std::vector<std::string>& words) {
     if (words.size() > 1) {
         ReplyError("unexpected '" + words[1] + "' after d");
+        return;
+    }
+    if (RefuseWithoutPosition("d") == 1) {
         return;
     }
     for (int rank = 8; rank >= 1; --rank) {

@@ -9,7 +9,12 @@
 
 namespace uci {
 
-void StartGame();                                  // a new game from the initial position
+// False after a refused "position": until the next valid one there is no position to use.
+extern bool PositionValid;
+
+void StartGame();  // a new game from the initial position
+// Without a valid position: an error naming the command, and 1; else 0.
+int RefuseWithoutPosition(const std::string& what);
 std::string UciMoveName(const rules::Move& move);  // e2e4, e1g1, e7e8q
 void PositionCommand(const std::vector<std::string>& words);
 void ShowPositionCommand(const std::vector<std::string>& words);  // "d"

@@ -7,6 +7,7 @@
 #include "engine/search.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
+#include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
 #include "shell/startup.h"
@@ -34,25 +35,6 @@ std::map<std::string, CommandHandler>& GoModes() {
 std::vector<std::string>& OptionLines() {
     static std::vector<std::string> lines;
     return lines;
-}
-
-std::vector<std::string> SplitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : line) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            if (!word.empty()) {
-                words.push_back(word);
-                word.clear();
-            }
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty()) {
-        words.push_back(word);
-    }
-    return words;
 }
 
 // A command that takes no arguments refuses any.
@@ -95,14 +77,15 @@ void QuitCommand(const std::vector<std::string>& words) {
     }
 }
 
+// A go whose first word names no mode of its own is a search.
 void GoCommand(const std::vector<std::string>& words) {
-    const std::string mode = words.size() > 1 ? words[1] : "";
-    const auto found = GoModes().find(mode);
+    auto found = GoModes().find(words.size() > 1 ? words[1] : "");
     if (found == GoModes().end()) {
-        ReplyError(mode.empty() ? "go needs a mode" : "unknown go mode '" + mode + "'");
-        return;
+        found = GoModes().find("");
     }
-    found->second(words);
+    if (found != GoModes().end()) {
+        found->second(words);
+    }
 }
 
 void RegisterRulesCommands() {
@@ -138,16 +121,32 @@ void RegisterCommands() {
     RegisterEngineCommands();
 }
 
+std::string Printable(const std::string& text) {
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text.substr(0, EchoLimit)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return text.size() > EchoLimit ? out + "..." : out;
+}
+
 void Reply(const std::string& line) {
     *ReplyStream << line << '\n' << std::flush;
 }
 
 void ReplyError(const std::string& what) {
-    Reply("info string error: " + what);
+    Reply("info string error: " + Printable(what));
 }
 
 void HandleLine(const std::string& line) {
-    const std::vector<std::string> words = SplitWords(line);
+    const std::vector<std::string> words = rules::SplitWords(line);
     if (words.empty()) {
         return;
     }
@@ -170,7 +169,12 @@ int UciMain() {
     RegisterCommands();
     std::string line;
     while (!QuitSeen && platform::ConsoleReadLine(line)) {
-        HandleLine(line);
+        if (platform::ConsoleLineCut) {
+            ReplyError("line longer than " + std::to_string(platform::ConsoleLineLimit) +
+                       " bytes ignored");
+        } else {
+            HandleLine(line);
+        }
     }
     return 0;
 }

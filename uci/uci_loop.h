@@ -1,6 +1,7 @@
 // The UCI front-end: standard input lines to commands, replies on standard output.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -12,15 +13,19 @@ using CommandHandler = void (*)(const std::vector<std::string>& words);
 
 extern std::ostream* ReplyStream;  // where replies go: standard output, or a test's stream
 extern bool QuitSeen;              // "quit" was read; the loop ends
+// An echoed piece of input is cut after this many bytes.
+inline constexpr std::size_t EchoLimit = 120;
 
 void RegisterCommand(const std::string& word, CommandHandler handler);
-// "go <word> ...": the handler gets the whole line; the word "" stands for a bare "go".
+// "go <word> ...": the handler gets the whole line; the word "" takes every other go.
 void RegisterGoMode(const std::string& word, CommandHandler handler);
 void RegisterOptionLine(const std::string& line);  // between the ids and "uciok"; once each
 void RegisterCommands();  // every command of the front-end; called once at start
 
+// The bytes outside printable ASCII (and the backslash) as \xhh, cut at EchoLimit.
+std::string Printable(const std::string& text);
 void Reply(const std::string& line);       // one line, flushed
-void ReplyError(const std::string& what);  // "info string error: " + what
+void ReplyError(const std::string& what);  // "info string error: " + what, printable
 void HandleLine(const std::string& line);  // one input line; never throws, never crashes
 int UciMain();                             // the whole run of rochadix-uci; its exit code
 

@@ -270,6 +270,10 @@ std::int32_t HeadlessTimeOfDay() {
     return RealClock ? SystemTimeOfDay() : VirtualTime();
 }
 
+std::int64_t HeadlessMilliseconds() {
+    return RealClock ? SteadyMilliseconds() : VirtualMs;
+}
+
 void RecordPrinted(const std::string& bytes) {
     PrinterLog += bytes;
     AppendToFile("ROCHADIX_PRINTER_LOG", bytes);
@@ -302,6 +306,7 @@ const Backend HeadlessBackend = {
     .Delay = AdvanceDelay,
     .Bell = RecordBell,
     .TimeOfDay = HeadlessTimeOfDay,
+    .Milliseconds = HeadlessMilliseconds,
     .ArmBreakKey = [](bool armed) { armed ? CatchInterrupt() : RestoreInterrupt(); },
     .PrinterCopy = RecordPrinted,
     .PrinterDefault = nullptr,

@@ -359,6 +359,7 @@ const Backend SdlBackend = {
     .Delay = DelayShowing,
     .Bell = SdlStartBell,
     .TimeOfDay = SystemTimeOfDay,
+    .Milliseconds = SteadyMilliseconds,
     .ArmBreakKey = [](bool armed) { armed ? CatchInterrupt() : IgnoreInterrupt(); },
     .PrinterCopy = [](const std::string&) {},
     .PrinterDefault = "drucker.txt",

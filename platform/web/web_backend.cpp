@@ -241,6 +241,7 @@ const Backend WebBackend = {
     .Delay = DelayShowing,
     .Bell = web_bell,
     .TimeOfDay = SystemTimeOfDay,
+    .Milliseconds = SteadyMilliseconds,
     .ArmBreakKey = [](bool) {},
     .PrinterCopy = [](const std::string&) {},
     .PrinterDefault = "drucker.txt",

@@ -63,6 +63,21 @@ TEST(UciBinary, AnswersOnStandardOutputUntilQuit) {
 
 TEST(UciBinary, EndOfInputEndsTheProgram) {
     EXPECT_EQ("readyok\n", RunUci("isready"));
+    EXPECT_NE(std::string::npos, RunUci("go perft 4").find("Nodes searched: 197281\n"));
+}
+
+// A long perft still listens: isready is answered and stop ends it.
+TEST(UciBinary, PerftIsStoppable) {
+    const std::string output = RunUci("go perft 7\nisready\nstop\ngo perft 1\n");
+    EXPECT_EQ(0u, output.find("readyok\ninfo string perft stopped\n")) << output;
+    EXPECT_NE(std::string::npos, output.find("Nodes searched: 20\n"));
+}
+
+// A line past the bound is read to its end and refused; the lines after it are answered.
+TEST(UciBinary, OverlongLineIsRefused) {
+    const std::string output =
+        RunUci("position startpos moves" + std::string(3 << 20, ' ') + "e2e4\nisready\n");
+    EXPECT_EQ("info string error: line longer than 1048576 bytes ignored\nreadyok\n", output);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "engine/search.h"
 #include "engine/think.h"
+#include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
 #include "rules/settings.h"
 #include "tests/uci/uci_fixture.h"
+#include "uci/listen.h"
 
 namespace {
 
@@ -136,16 +138,110 @@ TEST_F(GoTest, RootMovesAreAnnouncedAfterASecond) {
 }
 
 TEST_F(GoTest, RefusedLines) {
-    for (const char* line :
-         {"go depth x", "go depth 0", "go depth", "go movetime -5", "go wtime 1000 winc",
-          "go btime 1000", "setoption name Hash value 1", "setoption name OwnBook value maybe",
-          "eval now", "bench x", "bench 31"}) {
+    for (const char* line : {"setoption name Hash value 1", "setoption name OwnBook value maybe",
+                             "eval now", "bench x", "bench 31"}) {
         const std::vector<std::string> lines = Send(line);
         ASSERT_EQ(1u, lines.size()) << line;
         EXPECT_EQ(0u, lines[0].rfind("info string error: ", 0)) << line;
     }
     EXPECT_TRUE(Send("setoption name OwnBook value true").empty());
     EXPECT_TRUE(uci::OwnBook);
+}
+
+// A GUI waits for the bestmove: every go ends with one, whatever its words; a word that cannot
+// be used is noted, a number below the least is the smallest search.
+TEST_F(GoTest, EveryGoEndsWithALegalBestMove) {
+    const struct {
+        const char* Go;
+        std::deque<std::string> During;  // lines that arrive while it thinks
+    } cases[] = {
+        {"go nodes 1000", {}},
+        {"go nodes -3", {}},
+        {"go mate 2", {}},
+        {"go mate 0", {}},
+        {"go searchmoves e2e4 depth 3", {}},
+        {"go searchmoves e2e5 depth 2", {}},
+        {"go depth 2 searchmoves", {}},
+        {"go ponder", {"ponderhit", "stop"}},
+        {"go ponder wtime 1000 btime 1000", {"ponderhit"}},
+        {"go ponder movetime 100", {"stop"}},
+        {"go movetime 0", {}},
+        {"go movetime -5", {}},
+        {"go depth 0", {}},
+        {"go depth x", {}},
+        {"go depth 2 movetime", {}},
+        {"go wtime -100 btime 5000", {}},
+        {"go btime 1000", {}},
+        {"go wtime 99999999999 btime 1", {}},
+        {"go wtime 1000 btime 1000 winc 10 binc 10 movestogo 5", {}},
+        {"go", {"stop"}},
+        {"go infinite", {"  stop\t"}},
+        {"go\tinfinite  depth 2", {"stop"}},
+        {"go foo depth 2", {}},
+    };
+    for (const auto& c : cases) {
+        Send("position startpos");
+        LinesDuringSearch = c.During;
+        BestMove(Send(c.Go), "position startpos");
+        EXPECT_TRUE(LinesDuringSearch.empty()) << c.Go;
+        EXPECT_LT(engine::NodeCount, 500000) << c.Go;
+    }
+}
+
+TEST_F(GoTest, LimitsOfAGo) {
+    const std::vector<std::string> some = Send("go searchmoves a2a3 h2h3 depth 3");
+    const std::string move = BestMove(some, "position startpos");
+    EXPECT_TRUE(move == "a2a3" || move == "h2h3") << move;
+    const std::vector<std::string> none = Send("go searchmoves e2e5 depth 1");
+    EXPECT_EQ("info string searchmoves names no legal move: every move is searched", none[0]);
+    Send("position startpos");
+    BestMove(Send("go nodes 2000"), "position startpos");
+    EXPECT_LT(engine::NodeCount, 2600);
+    const std::vector<std::string> ignored = Send("go depth 1 foo");
+    EXPECT_EQ("info string ignored in go: 'foo'", ignored[0]);
+    Send("position fen k7/8/2K5/8/8/8/8/7R w - - 0 1");
+    const std::vector<std::string> mate = Send("go mate 2");
+    ASSERT_GE(mate.size(), 2u);
+    EXPECT_NE(std::string::npos, mate[mate.size() - 2].find(" score mate 2 "));
+    EXPECT_LT(engine::DepthLimit, 10);
+}
+
+// Fixed time: the think ends at its deadline in milliseconds; here a key poll takes 10 ms.
+TEST_F(GoTest, MoveTimeIsKeptToTheMillisecond) {
+    rules::SoundOn = false;  // as in rochadix-uci: the click of the move would add its delay
+    for (const int ms : {10, 50, 230}) {
+        Send("position startpos");
+        const std::int64_t before = platform::Milliseconds();
+        BestMove(Send("go movetime " + std::to_string(ms)), "position startpos");
+        const std::int64_t used = platform::Milliseconds() - before;
+        EXPECT_LE(ms, used);
+        EXPECT_GE(ms + 20, used);
+    }
+}
+
+// A ponder search runs until the ponderhit, then on the clock from there.
+TEST_F(GoTest, PonderHitStartsTheClock) {
+    rules::SoundOn = false;
+    LinesDuringSearch = {"isready", "isready", "isready", "ponderhit"};
+    const std::int64_t before = platform::Milliseconds();
+    BestMove(Send("go ponder movetime 100"), "position startpos");
+    EXPECT_GT(platform::Milliseconds() - before, 100);
+    EXPECT_TRUE(LinesDuringSearch.empty());
+}
+
+TEST_F(GoTest, PerftListensWhileItCounts) {
+    LinesDuringSearch = {"isready", "stop"};
+    const std::vector<std::string> stopped = Send("go perft 6");
+    EXPECT_EQ("readyok", stopped[0]);
+    EXPECT_EQ("info string perft stopped", stopped.back());
+    EXPECT_EQ("Nodes searched: 400", Send("go perft 2").back());
+    LinesDuringSearch = {"go depth 1", "isready", "stop"};
+    const std::vector<std::string> queued = Send("go perft 4");
+    EXPECT_EQ("Nodes searched: 197281", queued[20]);
+    EXPECT_EQ("readyok", queued.back());
+    LinesDuringSearch = {"quit"};
+    EXPECT_EQ("info string perft stopped", Send("go perft 6").back());
+    EXPECT_TRUE(uci::QuitSeen);
 }
 
 TEST_F(GoTest, EvalAndOption) {

@@ -101,17 +101,36 @@ TEST_F(UciTest, FenInfersTouchedSquaresCastledKingsAndCounts) {
     EXPECT_EQ(49, rules::ReversibleCount);
     EXPECT_EQ(rules::White, rules::SideToMove);
     EXPECT_EQ(rules::White, rules::RootSide);
-    EXPECT_EQ("Fen: 4k3/8/8/3pP3/8/8/8/4K3 w - d6 49 40", Fen());
+    EXPECT_EQ("Fen: 4k3/8/8/3pP3/8/8/8/4K3 w - d6 75 40", Fen());
     EXPECT_EQ("Nodes searched: 7", Send("go perft 1").back());
     EXPECT_EQ(49, rules::ReversibleCount);
     Send("position fen 4k3/8/8/8/8/8/8/4K2R b K - 3 17 moves e8d8");
     EXPECT_EQ("Fen: 3k4/8/8/8/8/8/8/4K2R w K - 4 18", Fen());
 }
 
-// Every refused line answers one error line and leaves the last position as it was.
+// Every refused line but a position answers one error line and leaves the position as it was.
 TEST_F(UciTest, BadLinesAreRefusedAndChangeNothing) {
     const char* const lines[] = {
-        "foo",
+        "foo",          "go perft",    "go perft x", "go perft 0", "go perft 31",
+        "go perft 2 3", "isready now", "d board",    "uci x",
+    };
+    for (const char* line : lines) {
+        Send("position startpos moves e2e4 e7e5");
+        const std::string before = Fen();
+        const Lines reply = Send(line);
+        ASSERT_EQ(1u, reply.size()) << line;
+        EXPECT_EQ(0u, reply[0].rfind("info string error: ", 0)) << line << ": " << reply[0];
+        EXPECT_LT(19u, reply[0].size()) << line;
+        EXPECT_EQ(before, Fen()) << line;
+        EXPECT_EQ(2, rules::HistoryIndex) << line;
+        EXPECT_EQ("E2E4E7E5", rules::GameMoveText) << line;
+    }
+}
+
+// After a refused position there is none: a go answers bestmove 0000 until a valid one comes,
+// never a move of the game before.
+TEST_F(UciTest, RefusedPositionLeavesNoPosition) {
+    const char* const lines[] = {
         "position",
         "position startpos e2e4",
         "position startpos moves e2e5",
@@ -138,28 +157,54 @@ TEST_F(UciTest, BadLinesAreRefusedAndChangeNothing) {
         "position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 1 moves e1e3",
         "position fen 4k3/4P3/8/8/8/8/8/4K3 w - - 0 1 moves e7e8",
         "position fen 4k3/8/8/8/8/8/8/4K3 w - - 0 1 0",
-        "go",
-        "go perft",
-        "go perft x",
-        "go perft 0",
-        "go perft 31",
-        "go perft 2 3",
-        "go foo",
-        "isready now",
-        "d board",
-        "uci x",
     };
     for (const char* line : lines) {
         Send("position startpos moves e2e4 e7e5");
-        const std::string before = Fen();
         const Lines reply = Send(line);
         ASSERT_EQ(1u, reply.size()) << line;
-        EXPECT_EQ(0u, reply[0].rfind("info string error: ", 0)) << line << ": " << reply[0];
-        EXPECT_LT(19u, reply[0].size()) << line;
-        EXPECT_EQ(before, Fen()) << line;
-        EXPECT_EQ(2, rules::HistoryIndex) << line;
-        EXPECT_EQ("E2E4E7E5", rules::GameMoveText) << line;
+        EXPECT_EQ(0u, reply[0].rfind("info string error: no position until a valid one: ", 0))
+            << line << ": " << reply[0];
+        EXPECT_EQ(
+            Lines({"info string no position: the last position line was refused", "bestmove 0000"}),
+            Send("go depth 1"))
+            << line;
+        EXPECT_EQ(1u, Send("d").size()) << line;
+        EXPECT_EQ(1u, Send("go perft 1").size()) << line;
     }
+    Send("position startpos moves e2e4");
+    EXPECT_EQ("Fen: rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", Fen());
+}
+
+// A GUI sends the whole game with every move: past the record's size the game is set up again
+// from a recent position, keeping the moves since the last pawn move for the draw rules.
+TEST_F(UciTest, GamesLongerThanTheRecordAreSetUp) {
+    std::string shuffle;
+    for (int i = 0; i < 130; ++i) {
+        shuffle += " g1f3 g8f6 f3g1 f6g8";
+    }
+    const std::string line = "position startpos moves e2e4 e7e5" + shuffle + " d2d4 d7d6" + shuffle;
+    EXPECT_EQ(Lines{}, Send(line));
+    EXPECT_EQ("Fen: rnbqkbnr/ppp2ppp/3p4/4p3/3PP3/8/PPP2PPP/RNBQKBNR w KQkq - 520 523", Fen());
+    EXPECT_LT(rules::HistoryIndex, rules::GameRecordSize);
+    EXPECT_EQ("Nodes searched: 1216", Send("go perft 2").back());
+}
+
+// The half-move clock and the move number of "d" are the real counts, not capped or wrapped.
+TEST_F(UciTest, ShownCountsAreTheRealOnes) {
+    Send("position fen 4k3/8/8/8/8/8/8/4K2R w - - 300 200 moves h1h2 e8d8");
+    EXPECT_EQ("Fen: 3k4/8/8/8/8/8/7R/4K3 w - - 302 201", Fen());
+}
+
+// Tokens are split at any white space; bytes echoed in an error are escaped and cut.
+TEST_F(UciTest, WhiteSpaceAndEchoes) {
+    EXPECT_EQ(Lines{}, Send("position\tstartpos  \t moves\te2e4 \v"));
+    EXPECT_EQ("Fen: rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", Fen());
+    EXPECT_EQ(Lines{"info string error: unknown command 'f\\x01\\xff\\x5co'"},
+              Send("f\x01\xff\\o"));
+    const Lines cut = Send(std::string(5000, 'x'));
+    ASSERT_EQ(1u, cut.size());
+    EXPECT_GT(200u, cut[0].size());
+    EXPECT_EQ("...", cut[0].substr(cut[0].size() - 3));
 }
 
 }  // namespace

@@ -7,14 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "uci/listen.h"
 #include "uci/position.h"
 #include "uci/uci_loop.h"
 
 namespace uci_test {
 
+// No input arrives while the engine is busy.
+inline bool NoLine(std::string&) {
+    return false;
+}
+
 class UciTest : public ::testing::Test {
    protected:
     void SetUp() override {
+        ConsoleReader = uci::ReadLineDuringSearch;
+        uci::ReadLineDuringSearch = NoLine;
         uci::RegisterCommands();
         uci::ReplyStream = &Output;
         uci::QuitSeen = false;
@@ -22,6 +30,7 @@ class UciTest : public ::testing::Test {
     }
     void TearDown() override {
         uci::ReplyStream = &std::cout;
+        uci::ReadLineDuringSearch = ConsoleReader;
     }
 
     std::vector<std::string> Send(const std::string& line) {
@@ -41,6 +50,7 @@ class UciTest : public ::testing::Test {
     }
 
     std::ostringstream Output;
+    bool (*ConsoleReader)(std::string& line) = nullptr;
 };
 
 }  // namespace uci_test
