@@ -1,7 +1,8 @@
 #!/bin/bash
-# Installs what is missing, builds, runs every test, then the unit and session tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer. CI=1 (or ROCHADIX_WERROR=1) makes
-# warnings errors.
+# Installs what is missing, checks the include graph and the formatting, builds, runs every
+# test, the unit and session tests once more in shuffled order, then again under
+# AddressSanitizer and UndefinedBehaviorSanitizer. CI=1 (or ROCHADIX_WERROR=1) makes warnings
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 . .ci/packages.sh
@@ -13,12 +14,19 @@ if [ "${CI:-}" = 1 ] || [ "${CI:-}" = true ] || [ "${ROCHADIX_WERROR:-}" = 1 ]; 
 fi
 jobs=2
 
+echo "== include graph: no cycle, every include down the layers"
+.ci/include_graph.sh
+echo "== formatting (clang-format, the project's .clang-format)"
+git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 clang-format --dry-run -Werror
+
 echo "== build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DROCHADIX_WERROR=$werror >/dev/null
 cmake --build build -j$jobs
 install_npm_packages build/tests/e2e/web "${WEB_TEST_NPM[@]}"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j$jobs
+echo "== unit and session tests in shuffled order"
+(cd build && ROCHADIX_VIDEO=headless ROCHADIX_DATA="$PWD" ./rochadix_tests --gtest_shuffle --gtest_brief=1)
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \

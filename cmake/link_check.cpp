@@ -1,0 +1,4 @@
+// An empty program: a layer library linked into it whole must find every symbol below it.
+int main() {
+    return 0;
+}
