@@ -7,6 +7,7 @@
 
 #include "devices/mouse.h"
 #include "platform/surface.h"
+#include "rules/fen.h"
 #include "rules/notation.h"
 #include "screen/layout.h"
 #include "screen/panels.h"
@@ -24,10 +25,20 @@ void CopyRectangle(const screen::Rect& r, int toY) {
     platform::PutImage(r.X1, toY, buffer.data());
 }
 
-std::string WhiteEntry(int k, const rules::Move& move) {
+// A game set up with black to move has an empty first white half-move: its slot 1.
+int Offset() {
+    return rules::StartSide == rules::Black ? 1 : 0;
+}
+
+// The full-move number that row k of the game shows.
+std::string NumberText(int k) {
     char number[16];
-    std::snprintf(number, sizeof number, "%3d. ", k);
-    return (number + rules::MoveNotation(move)).substr(0, EntryLength);
+    std::snprintf(number, sizeof number, "%3d. ", rules::StartMoveNumber - 1 + k);
+    return number;
+}
+
+std::string WhiteEntry(int k, const rules::Move& move) {
+    return (NumberText(k) + rules::MoveNotation(move)).substr(0, EntryLength);
 }
 
 std::string BlackEntry(const rules::Move& move) {
@@ -49,20 +60,23 @@ void ScrollUp(const std::string& whiteText) {
 void ScrollDown(int k) {
     CopyRectangle(screen::ScrollDownRect, screen::ScrollDownRect.Y1 + screen::MoveRowHeight);
     const int j = k - ListRows;
-    screen::TextField(screen::MoveRowField(1), WhiteEntry(j, rules::GameRecord[2 * j - 1]),
+    const int white = 2 * j - 1 - Offset();
+    screen::TextField(screen::MoveRowField(1),
+                      white > 0 ? WhiteEntry(j, rules::GameRecord[white]) : NumberText(j) + "...",
                       screen::StylePlain);
     screen::TextField(screen::WithWidth(screen::BlackMoveField(1), screen::NoClearing),
-                      BlackEntry(rules::GameRecord[2 * j]), screen::StylePlain);
+                      BlackEntry(rules::GameRecord[white + 1]), screen::StylePlain);
 }
 
 }  // namespace
 
 void ListAddMove(const rules::Move& move) {
-    const int k = (rules::HistoryIndex + 1) / 2;
+    const int slot = rules::HistoryIndex + Offset();
+    const int k = (slot + 1) / 2;
     const bool white = rules::RootSide == rules::White;
     const std::string text = white ? WhiteEntry(k, move) : BlackEntry(move);
     int row = k;
-    if (rules::HistoryIndex > 2 * ListRows) {
+    if (slot > 2 * ListRows) {
         if (white) {
             ScrollUp(text);
         }
@@ -70,19 +84,22 @@ void ListAddMove(const rules::Move& move) {
     }
     if (white) {
         screen::TextField(screen::WhiteMoveField(row), text, screen::StylePlain);
+    } else if (Offset() == 1 && rules::HistoryIndex == 1) {
+        screen::TextField(screen::WhiteMoveField(row), NumberText(k) + "...", screen::StylePlain);
+        screen::TextField(screen::BlackMoveField(row), text, screen::StylePlain);
     } else {
         screen::TextField(screen::BlackMoveField(row), text, screen::StylePlain);
     }
 }
 
 void ListTakeBack(int n, rules::Side side) {
-    const int k = (n + 1) / 2;
+    const int k = (n + Offset() + 1) / 2;
     if (side == rules::White && k > ListRows) {
         ScrollDown(k);
         return;
     }
     const int row = k < ListRows ? k : ListRows;
-    if (side == rules::White) {
+    if (side == rules::White || (Offset() == 1 && n == 1)) {
         screen::TextField(screen::MoveRowField(row), "", screen::StylePlain);
     } else {
         screen::TextField(screen::BlackMoveField(row), "", screen::StylePlain);

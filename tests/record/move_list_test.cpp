@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/mouse_driver.h"
+#include "record/game_load.h"
 #include "tests/record/record_session.h"
 
 namespace {
@@ -94,6 +95,23 @@ TEST(MoveList, WholeGameBackAndForwardIsRewritten) {
     ASSERT_GT(platform::PrinterLog.size(), 2 * printed.size());
     EXPECT_EQ(printed, platform::PrinterLog.substr(platform::PrinterLog.size() - printed.size()));
     EXPECT_EQ(0, record_session::Bells());
+}
+
+}  // namespace
+
+namespace {
+
+// A position set up with black to move: the list numbers from its move number, black's first
+// half-move in the right half of row 1, and take back clears what it wrote.
+TEST(MoveList, ASetUpGameNumbersFromItsMoveNumber) {
+    record_session::StartUserGame();
+    ASSERT_EQ(1, record::LoadFen("4k3/8/8/8/8/8/8/R3K2R b KQ - 0 30"));
+    record_session::Dispatch({"E8D7", "A1D1", "D7C7"});
+    EXPECT_EQ(Padded(" 30. ...", "Ke8-d7"), ListRow(1));
+    EXPECT_EQ(Padded(" 31. Ta1-d1+", "Kd7-c7"), ListRow(2));
+    record_session::Dispatch({"ZU", "ZU", "ZU"});
+    EXPECT_EQ(Padded("", ""), ListRow(1));
+    EXPECT_EQ(Padded("", ""), ListRow(2));
 }
 
 }  // namespace
