@@ -93,7 +93,9 @@ async function waitForPicture(page, png, rect, what) {
     if (count === 0) return;
     await new Promise(resolve => setTimeout(resolve, 100));
   }
-  throw new Error(`${what}: ${count} pixels differ from the headless snapshot`);
+  const shot = join(work, 'failed.png');
+  await (await page.$('#schirm')).screenshot({ path: shot });
+  throw new Error(`${what}: ${count} pixels differ from the headless snapshot (see ${shot})`);
 }
 
 function regionText(page, [x1, y1, x2, y2]) {
@@ -115,7 +117,7 @@ async function waitForChange(page, rect, before, what, seconds) {
   throw new Error(`${what}: nothing changed in ${seconds} s`);
 }
 
-async function click(page, [x, y]) {
+async function clickAt(page, [x, y]) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('zeiger').getBoundingClientRect();
     return { left: r.left, top: r.top, scale: r.width / 640 };
@@ -169,15 +171,29 @@ try {
   await type(page, 'buchaus');
   await type(page, 'st');
   await type(page, '2');
-  await click(page, Square.e2);
-  await click(page, Square.e4);
+  await page.evaluate(() => {
+    const sound = Module.rochadixPage;
+    const played = window.played = [];
+    const tone = sound.sound, delay = sound.soundDelay;
+    sound.sound = hertz => { played.push(hertz); tone(hertz); };
+    sound.soundDelay = ms => { played.push(ms + ' ms'); delay(ms); };
+  });
+  await clickAt(page, Square.e2);
+  await clickAt(page, Square.e4);
   await waitForPicture(page, reference.answer, MoveList, 'move list with the answer');
   await waitForPicture(page, reference.answer, Board, 'board with the answer');
+  const click = [800, '30 ms', 0, 25, '10 ms', 0].join();
+  const played = await page.evaluate(() => window.played.join());
+  check(played === [click, click].join(), 'the two moves\' clicks: ' + played);
 
   await type(page, 'ib');
   check(await storedFile(page, 'gesamt.txt') === reference.variations, 'gesamt.txt after IB');
+  // Twice the size from here on: clicks still land on their squares.
+  await page.setViewport({ width: 1400, height: 1100 });
   await page.reload();
   check(await storedFile(page, 'gesamt.txt') === reference.variations, 'gesamt.txt kept');
+  check(await page.evaluate(() => document.getElementById('zeiger').getBoundingClientRect()
+      .width) === 1280, 'the screen drawn at twice its size');
 
   // The computer analyses until the space bar: meanwhile the page draws the search's counters.
   await waitForPicture(page, reference.title, WholeScreen, 'title screen after the reload');
@@ -186,8 +202,8 @@ try {
   await type(page, 'buchaus');
   await type(page, 'as');
   const listBefore = await regionText(page, MoveList);
-  await click(page, Square.d2);
-  await click(page, Square.d4);
+  await clickAt(page, Square.d2);
+  await clickAt(page, Square.d4);
   const listUser = await waitForChange(page, MoveList, listBefore, 'user move listed', 10);
   let info = await waitForChange(page, InfoPanel, 0, 'search panel', 10);
   info = await waitForChange(page, InfoPanel, info, 'search panel while thinking', 10);
