@@ -84,11 +84,6 @@ std::string TryMoves(const std::string& fen, const PgnGame& game, std::vector<st
     return error;
 }
 
-void ShowClocks() {
-    screen::ShowTime(436, 30, 6, 2, rules::WhiteClockTotal, screen::StylePlain, 8);
-    screen::ShowTime(436, 30, 16, 2, rules::BlackClockTotal, screen::StylePlain, 8);
-}
-
 // The clock record from the times of the moves: spans (%emt) added up, or readings (%clk)
 // turned into the time used since the side's previous reading.
 void SetClocks(const PgnGame& game) {
@@ -107,7 +102,7 @@ void SetClocks(const PgnGame& game) {
     }
     rules::WhiteClockTotal = total[0];
     rules::BlackClockTotal = total[1];
-    ShowClocks();
+    screen::ShowClocks();
     rules::LastMoveStamp = platform::ClockNow();
 }
 

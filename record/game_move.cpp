@@ -71,11 +71,6 @@ void RedrawMoveSquares(const rules::Move& move) {
     }
 }
 
-void ShowClocks() {
-    screen::ShowTime(screen::WhiteClockField, rules::WhiteClockTotal, screen::StylePlain);
-    screen::ShowTime(screen::BlackClockField, rules::BlackClockTotal, screen::StylePlain);
-}
-
 }  // namespace
 
 int RecordAndCheckDraw(std::int16_t, std::int16_t, int m) {
@@ -136,7 +131,7 @@ void StartNewGame() {
     screen::DrawSideMarker();
     screen::DrawInfoPanel();
     screen::ShowLevel();
-    ShowClocks();
+    screen::ShowClocks();
 }
 
 }  // namespace record

@@ -77,6 +77,11 @@ void ClearSearchInfo() {
     TextField(BestLineField, "", StylePlain);
 }
 
+void ShowClocks() {
+    ShowTime(WhiteClockField, rules::WhiteClockTotal, StylePlain);
+    ShowTime(BlackClockField, rules::BlackClockTotal, StylePlain);
+}
+
 void DrawClockPanel() {
     Panel(ClockPanelRect);
     TextField(WhiteNameField, "weiss", StyleRaised);

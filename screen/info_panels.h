@@ -14,6 +14,7 @@ void DrawTitleBar();
 void DrawInfoPanel();
 void ClearSearchInfo();
 void DrawClockPanel();
+void ShowClocks();  // both clock totals in their fields
 void DrawSideMarker();
 void DrawCommandField();
 void ShowLevel();

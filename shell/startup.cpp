@@ -24,11 +24,6 @@ namespace {
 
 inline constexpr char NoVgaText[] = "Keine VGA-Grafikkarte gefunden !";
 
-void ShowClocks() {
-    screen::ShowTime(436, 30, 6, 2, rules::WhiteClockTotal, screen::StylePlain, 8);
-    screen::ShowTime(436, 30, 16, 2, rules::BlackClockTotal, screen::StylePlain, 8);
-}
-
 }  // namespace
 
 void ResetProgram() {
@@ -79,7 +74,7 @@ int RunProgram() {
     }
     screen::RedrawScreen();
     screen::ShowLevel();
-    ShowClocks();
+    screen::ShowClocks();
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();
     LoadArguments(StartArguments);
