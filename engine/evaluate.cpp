@@ -327,21 +327,9 @@ void BackUpHistoryEntry(int entry) {
     HistoryBackupEntry[rules::Ply] = static_cast<std::int16_t>(entry);
 }
 
-}  // namespace
-
-std::int16_t Evaluate(std::int16_t alpha, std::int16_t beta, rules::Side side) {
+// Evaluate from step 2 on, the king tests done.
+std::int16_t EvaluateUnchecked(std::int16_t alpha, std::int16_t beta, rules::Side side) {
     using rules::Ply;
-    if (side == rules::White) {
-        if (rules::IsAttacked(rules::BlackKingSquare, rules::White)) {
-            return static_cast<std::int16_t>(MateValue - Ply);
-        }
-        InCheck = rules::IsAttacked(rules::WhiteKingSquare, rules::Black);
-    } else {
-        if (rules::IsAttacked(rules::WhiteKingSquare, rules::Black)) {
-            return static_cast<std::int16_t>(MateValue - Ply);
-        }
-        InCheck = rules::IsAttacked(rules::BlackKingSquare, rules::White);
-    }
     // The fifty-move limit counts half-moves: 50, not the tournament rule's 100.
     const int p = rules::NonPawnMaterial[Ply];
     if (rules::ReversibleCount >= 50 || (p <= 700 && IsDeadPosition())) {
@@ -363,6 +351,35 @@ std::int16_t Evaluate(std::int16_t alpha, std::int16_t beta, rules::Side side) {
     }
     const int h = PositionalSum(p, side);
     return static_cast<std::int16_t>(m + (side == rules::White ? h : -h));
+}
+
+}  // namespace
+
+std::int16_t Evaluate(std::int16_t alpha, std::int16_t beta, rules::Side side) {
+    const rules::Square own =
+        side == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
+    const rules::Square other =
+        side == rules::White ? rules::BlackKingSquare : rules::WhiteKingSquare;
+    if (rules::IsAttacked(other, side)) {
+        return static_cast<std::int16_t>(MateValue - rules::Ply);
+    }
+    InCheck = rules::IsAttacked(own, static_cast<rules::Side>(-side));
+    return EvaluateUnchecked(alpha, beta, side);
+}
+
+std::int16_t EvaluateAfterSearchMove(std::int16_t alpha, std::int16_t beta, rules::Side side,
+                                     bool moverWasInCheck) {
+    const rules::Square own =
+        side == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
+    const rules::Square other =
+        side == rules::White ? rules::BlackKingSquare : rules::WhiteKingSquare;
+    const std::int16_t kingTaken = moverWasInCheck ? rules::IsAttacked(other, side)
+                                                   : rules::AttackedAfterLastMove(other, side);
+    if (kingTaken) {
+        return static_cast<std::int16_t>(MateValue - rules::Ply);
+    }
+    InCheck = rules::AttackedAfterLastMove(own, static_cast<rules::Side>(-side));
+    return EvaluateUnchecked(alpha, beta, side);
 }
 
 void RestoreHistoryEntry(int ply) {

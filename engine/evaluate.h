@@ -24,6 +24,11 @@ extern std::int16_t HistoryBackupEntry[3];  // entry overwritten at that ply, 0 
 extern rules::BoardArray HistoryBackup[3];
 
 std::int16_t Evaluate(std::int16_t alpha, std::int16_t beta, rules::Side side);
+// Evaluate for a node the search enters by one of its own moves, from a node whose king tests
+// found the mover's opponent not attacked; moverWasInCheck is that node's InCheck. The king
+// tests then look only where the move changed something.
+std::int16_t EvaluateAfterSearchMove(std::int16_t alpha, std::int16_t beta, rules::Side side,
+                                     bool moverWasInCheck);
 void RestoreHistoryEntry(int ply);  // puts back the entry the evaluation at ply overwrote
 
 }  // namespace engine

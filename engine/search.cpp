@@ -67,7 +67,22 @@ void RememberKiller(int l) {
     killers[0] = {rules::MoveStack[l].From, rules::MoveStack[l].To};
 }
 
-std::int16_t SearchNode(int alpha, int beta, int depth) {
+// How a node was entered: by a move of the search from a node whose mover was in check or not,
+// or otherwise (the driver's root moves), when nothing is known about the king tests.
+enum class Entry { Unknown, MoverNotInCheck, MoverInCheck };
+
+std::int16_t Enter(int alpha, int beta, int depth, Entry entry);
+
+int EvaluateNode(int alpha, int beta, Entry entry) {
+    const auto a = static_cast<std::int16_t>(alpha);
+    const auto b = static_cast<std::int16_t>(beta);
+    if (entry == Entry::Unknown) {
+        return Evaluate(a, b, rules::SideToMove);
+    }
+    return EvaluateAfterSearchMove(a, b, rules::SideToMove, entry == Entry::MoverInCheck);
+}
+
+std::int16_t SearchNode(int alpha, int beta, int depth, Entry entry) {
     if (AbortFlag) {
         return 0;
     }
@@ -77,8 +92,7 @@ std::int16_t SearchNode(int alpha, int beta, int depth) {
     PrincipalVariation[Ply][Ply].From = 0;
     ++NodeCount;
     rules::RepetitionFound = false;
-    const int v = Evaluate(static_cast<std::int16_t>(alpha), static_cast<std::int16_t>(beta),
-                           rules::SideToMove);
+    const int v = EvaluateNode(alpha, beta, entry);
     if (rules::RepetitionFound) {
         return 0;
     }
@@ -98,8 +112,8 @@ std::int16_t SearchNode(int alpha, int beta, int depth) {
     bool cutOff = false;
     while ((l = PickNextMove()) >= 0) {
         rules::MakeMove(l);
-        const int s = -Search(static_cast<std::int16_t>(-beta), static_cast<std::int16_t>(-alpha),
-                              static_cast<std::int16_t>(depth - 1));
+        const int s =
+            -Enter(-beta, -alpha, depth - 1, c == 1 ? Entry::MoverInCheck : Entry::MoverNotInCheck);
         rules::UnmakeMove(l);
         if (s > best) {
             best = s;
@@ -127,16 +141,20 @@ std::int16_t SearchNode(int alpha, int beta, int depth) {
     return static_cast<std::int16_t>(best);
 }
 
+std::int16_t Enter(int alpha, int beta, int depth, Entry entry) {
+    if (Ply > 2) {
+        return SearchNode(alpha, beta, depth, entry);
+    }
+    HistoryBackupEntry[Ply] = 0;
+    const std::int16_t v = SearchNode(alpha, beta, depth, entry);
+    RestoreHistoryEntry(Ply);
+    return v;
+}
+
 }  // namespace
 
 std::int16_t Search(std::int16_t alpha, std::int16_t beta, std::int16_t depth) {
-    if (Ply > 2) {
-        return SearchNode(alpha, beta, depth);
-    }
-    HistoryBackupEntry[Ply] = 0;
-    const std::int16_t v = SearchNode(alpha, beta, depth);
-    RestoreHistoryEntry(Ply);
-    return v;
+    return Enter(alpha, beta, depth, Entry::Unknown);
 }
 
 void StartPicking() {

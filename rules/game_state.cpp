@@ -52,6 +52,7 @@ std::int16_t ListStart[MaxPly + 2];
 std::int16_t MaterialBalance[MaxPly + 1];
 std::int16_t NonPawnMaterial[MaxPly + 1];
 std::int16_t ArrivalSquare[MaxPly + 1];
+std::int16_t DepartureSquare[MaxPly + 1];
 
 Move MoveStack[MoveStackSize + 1];
 std::int16_t MoveCount;

@@ -16,6 +16,8 @@ void MakeMove(int m) {
     ReversibleHistory[HistoryIndex] = ReversibleCount;
     ++Ply;
     ArrivalSquare[Ply] = move.To;
+    const bool enPassant = move.EpSquare != 0 && move.Captured != 0;
+    DepartureSquare[Ply] = Board[move.From] == side * King || enPassant ? 0 : move.From;
     EpTarget[Ply] = 0;
     int balance = -MaterialBalance[Ply - 1];
     int nonPawn = NonPawnMaterial[Ply - 1];
@@ -121,6 +123,69 @@ inline bool KnightAttacks(int s, PieceCode knight) {
     return ((Board[s + Offsets] == knight) || ...);
 }
 
+// The step from one square towards another along a rank, file or diagonal, or 0; indexed by
+// the difference + 77, which alone decides except that a step of 1 needs the same rank.
+struct LineSteps {
+    std::int8_t Step[155];
+};
+
+constexpr LineSteps MakeLineSteps() {
+    LineSteps steps{};
+    for (int k = 1; k <= 7; ++k) {
+        for (const int step : {1, 9, 10, 11}) {
+            steps.Step[77 + k * step] = static_cast<std::int8_t>(step);
+            steps.Step[77 - k * step] = static_cast<std::int8_t>(-step);
+        }
+    }
+    return steps;
+}
+
+constexpr LineSteps Lines = MakeLineSteps();
+
+inline int LineStep(int from, int to) {
+    const int step = Lines.Step[to - from + 77];
+    if ((step == 1 || step == -1) && from / 10 != to / 10) {
+        return 0;
+    }
+    return step;
+}
+
+// The first piece seen from s in the direction of t is a rook, bishop or queen of side by that
+// moves along that line.
+inline bool SliderOnLine(int s, int t, Side by) {
+    const int step = LineStep(s, t);
+    if (step == 0) {
+        return false;
+    }
+    int q = s + step;
+    while (Board[q] == 0) {
+        q += step;
+    }
+    const PieceCode p = Board[q];
+    const bool diagonal = step == 9 || step == -9 || step == 11 || step == -11;
+    return p == by * Queen || p == by * (diagonal ? Bishop : Rook);
+}
+
+// The piece of side by on t attacks s, as a pawn, a knight or along an open line.
+inline bool AttacksFrom(int t, int s, Side by) {
+    const int type = Board[t] * by;
+    switch (type) {
+        case Pawn:
+            return s == t + 9 * by || s == t + 11 * by;
+        case Knight: {
+            const int d = s - t;
+            return d == 19 || d == 21 || d == 12 || d == -8 || d == -19 || d == -21 || d == -12 ||
+                   d == 8;
+        }
+        case Bishop:
+        case Rook:
+        case Queen:
+            return SliderOnLine(s, t, by);
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 std::int16_t IsAttacked(Square s, Side by) {
@@ -140,6 +205,15 @@ std::int16_t IsAttacked(Square s, Side by) {
                       LineAttacks<-1, false>(s, by) || LineAttacks<10, false>(s, by) ||
                       LineAttacks<1, false>(s, by) || LineAttacks<-10, false>(s, by);
     return line ? 1 : 0;
+}
+
+std::int16_t AttackedAfterLastMove(Square s, Side by) {
+    const int from = DepartureSquare[Ply];
+    if (from == 0) {
+        return IsAttacked(s, by);
+    }
+    const int to = ArrivalSquare[Ply];
+    return AttacksFrom(to, s, by) || SliderOnLine(s, from, by) ? 1 : 0;
 }
 
 }  // namespace rules

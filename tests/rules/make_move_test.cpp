@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "rules/game_state.h"
 #include "rules/movegen.h"
@@ -156,6 +158,55 @@ TEST(IsAttacked, LinesKnightsPawnsAndKings) {
     rules_test::SetUpPieces({{"h1", K}, {"h8", -K}, {"e6", -P}}, rules::White);
     EXPECT_EQ(1, rules::IsAttacked(Sq("d5"), rules::Black));
     EXPECT_EQ(0, rules::IsAttacked(Sq("d7"), rules::Black));
+}
+
+// After every pseudo-legal move of random games, the attack test that looks only at what the
+// move changed agrees with the full one wherever the square was not attacked before the move.
+TEST(AttackedAfterLastMove, AgreesWithTheFullTestInRandomGames) {
+    std::uint32_t seed = 99;
+    int compared = 0;
+    for (int game = 0; game < 40; ++game) {
+        rules::NewGame();
+        for (int ply = 0; ply < 150; ++ply) {
+            rules::CollapseRoot();
+            rules::GenerateMoves(1);
+            const rules::Side side = rules::SideToMove;
+            const rules::Side other = static_cast<rules::Side>(-side);
+            std::vector<int> legal;
+            for (int i = rules::ListStart[0]; i < rules::ListStart[1]; ++i) {
+                const bool ownBefore =
+                    rules::IsAttacked(
+                        side == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare,
+                        other) == 1;
+                const rules::Square otherKing =
+                    side == rules::White ? rules::BlackKingSquare : rules::WhiteKingSquare;
+                const bool otherBefore = rules::IsAttacked(otherKing, side) == 1;
+                rules::MakeMove(i);
+                const rules::Square ownKing =
+                    side == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
+                const int ownAfter = rules::IsAttacked(ownKing, other);
+                if (!ownBefore) {
+                    EXPECT_EQ(ownAfter, rules::AttackedAfterLastMove(ownKing, other));
+                    ++compared;
+                }
+                if (!otherBefore) {
+                    EXPECT_EQ(rules::IsAttacked(otherKing, side),
+                              rules::AttackedAfterLastMove(otherKing, side));
+                    ++compared;
+                }
+                if (ownAfter == 0) {
+                    legal.push_back(i);
+                }
+                rules::UnmakeMove(i);
+            }
+            if (legal.empty()) {
+                break;
+            }
+            seed = seed * 1664525u + 1013904223u;
+            rules::MakeMove(legal[(seed >> 8) % legal.size()]);
+        }
+    }
+    EXPECT_GT(compared, 100000);
 }
 
 }  // namespace
