@@ -43,7 +43,8 @@ int AppendToFile(const std::string& path, const std::string& bytes) {
     }
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    // A device or pipe cannot be synced (EINVAL) and has nothing to lose by it.
+    const bool written = WriteAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL);
     if (!written && sized) {
         // A part of the game would spoil the file for every reader: cut it off again.
         if (::ftruncate(fd, before.st_size) != 0) {

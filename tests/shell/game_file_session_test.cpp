@@ -1,0 +1,74 @@
+// The whole program twice on the headless screen: a game played and ended with "EN", then the
+// program started again with the game file, the game continued and ended: both are in the file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/headless/headless.h"
+#include "rules/fen.h"
+#include "rules/game_state.h"
+#include "shell/startup.h"
+
+namespace {
+
+class GameFileSession : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() / (std::string("rochadix_") + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        games_ = (dir_ / "partien.pgn").string();
+        setenv("ROCHADIX_GAMES", games_.c_str(), 1);
+        platform::UseHeadless();
+    }
+
+    void TearDown() override {
+        unsetenv("ROCHADIX_GAMES");
+        std::filesystem::remove_all(dir_);
+    }
+
+    int Run(const std::string& script, const std::vector<std::string>& arguments) {
+        platform::HeadlessReset();
+        platform::QueueScript(script);
+        return shell::ProgramMain(arguments);
+    }
+
+    std::filesystem::path dir_;
+    std::string games_;
+};
+
+TEST_F(GameFileSession, AGameEndedWithEnGoesOnFromTheFile) {
+    ASSERT_EQ(0, Run("key space\ntype mz\\r\ntype e2e4\\r\ntype e7e5\\r\ntype en\\r\n", {}));
+    std::string first;
+    ASSERT_EQ(1, platform::ReadWholeFile(games_, first));
+    EXPECT_NE(std::string::npos, first.find("1. e4 {[%emt 0:00:00]} 1... e5 {")) << first;
+    ASSERT_EQ(0, Run("key space\ntype mz\\r\ntype g1f3\\r\ntype en\\r\n", {games_}));
+    EXPECT_EQ(3, rules::HistoryIndex);
+    EXPECT_EQ("rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2",
+              rules::CurrentFen());
+    std::string both;
+    ASSERT_EQ(1, platform::ReadWholeFile(games_, both));
+    ASSERT_EQ(0u, both.find(first));
+    const std::string second = both.substr(first.size());
+    EXPECT_EQ(0u, second.find("[Event \"Rochadix\"]")) << second;
+    EXPECT_NE(std::string::npos, second.find(" 2. Nf3 {[%emt ")) << second;
+    EXPECT_NE(std::string::npos, second.find("[PlyCount \"3\"]")) << second;
+}
+
+// A bad argument is refused with a message; the program starts from the initial position.
+TEST_F(GameFileSession, ABadArgumentLeavesTheInitialPosition) {
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(0, Run("key space\ntype en\\r\n", {(dir_ / "none.pgn").string()}));
+    ASSERT_EQ(0, Run("key space\ntype en\\r\n", {"8/8/8/8/8/8/8/8 w - - 0 1"}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, said.find("Datei nicht lesbar: ")) << said;
+    EXPECT_NE(std::string::npos, said.find("FEN abgelehnt: ")) << said;
+    EXPECT_EQ(0, rules::HistoryIndex);
+    EXPECT_TRUE(rules::StartFen.empty());
+    EXPECT_FALSE(std::filesystem::exists(games_));
+}
+
+}  // namespace
