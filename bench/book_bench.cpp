@@ -7,15 +7,15 @@
 #include "book/book.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "shell/startup.h"
 
 namespace {
 
 void FindLine(benchmark::State& state, const std::string& game) {
     platform::UseHeadless();
-    rules::SetSettingDefaults();
+    shell::SetSettingDefaults();
     rules::NewGame();
-    rules::BookFileName = "tunier.fbk";
+    book::BookFileName = "tunier.fbk";
     if (!book::OpenBook()) {
         state.SkipWithError("tunier.fbk not found: run from the build directory");
         return;

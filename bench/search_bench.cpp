@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "engine/level.h"
 #include "engine/search.h"
 #include "engine/think.h"
 #include "platform/headless/headless.h"
 #include "record/think.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
 #include "screen/info_panels.h"
+#include "screen/menu.h"
+#include "shell/startup.h"
 #include "uci/uci_loop.h"
 
 namespace {
@@ -24,17 +26,17 @@ void Search(benchmark::State& state) {
     platform::UseHeadless();
     platform::HeadlessReset();
     uci::RegisterCommands();
-    rules::SetSettingDefaults();
+    shell::SetSettingDefaults();
     screen::RedrawScreen();
     std::int64_t nodes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         uci::HandleLine(MiddleGame);
         engine::ClearSearchTables();
-        rules::LevelMode = rules::LevelFixedDepth;
-        rules::SearchDepth = 6;
-        rules::BookEnabled = false;
-        rules::InfoOn = state.range(0) != 0;
+        engine::LevelMode = engine::LevelFixedDepth;
+        engine::SearchDepth = 6;
+        screen::BookEnabled = false;
+        screen::InfoOn = state.range(0) != 0;
         state.ResumeTiming();
         record::Think();
         nodes += engine::NodeCount;

@@ -9,7 +9,7 @@
 #include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
-#include "rules/settings.h"
+#include "screen/info_panels.h"
 #include "screen/panels.h"
 
 namespace book {
@@ -20,6 +20,7 @@ std::string CurrentBookLine;
 std::int32_t RecordCount;
 std::int32_t CurrentLineNumber;
 std::FILE* BookFile;
+std::string BookFileName;
 
 namespace {
 
@@ -119,7 +120,7 @@ bool KeyArrives() {
 }  // namespace
 
 bool OpenBook() {
-    BookFile = std::fopen(platform::DataPath(rules::BookFileName).c_str(), "rb");
+    BookFile = std::fopen(platform::DataPath(BookFileName).c_str(), "rb");
     if (BookFile == nullptr) {
         return false;
     }
@@ -227,9 +228,7 @@ void ChooseBook() {
             key = static_cast<std::uint8_t>(key - 'a' + 'A');
         }
         if (key == 'B' || key == 'S' || key == 'T') {
-            rules::BookFileName = key == 'B'   ? "blitz.fbk"
-                                  : key == 'S' ? "standard.fbk"
-                                               : "tunier.fbk";
+            BookFileName = key == 'B' ? "blitz.fbk" : key == 'S' ? "standard.fbk" : "tunier.fbk";
             break;
         }
         devices::Beep(devices::BeepError);
@@ -246,7 +245,7 @@ void ShowBookMove() {
     const int wholeMoves = static_cast<int>(CurrentBookLine.size() / 4);
     if (wholeMoves > rules::HistoryIndex) {
         ShowSearchField(OpeningBookText);
-        if (rules::InfoOn) {
+        if (screen::InfoOn) {
             ShowContinuation(wholeMoves);
         }
     }

@@ -13,6 +13,7 @@ extern std::string CurrentBookLine;     // the line the game follows
 extern std::int32_t RecordCount;        // records in the open book, taken when it was opened
 extern std::int32_t CurrentLineNumber;  // record of CurrentBookLine, counted from 1
 extern std::FILE* BookFile;             // the open book, or null
+extern std::string BookFileName;        // the book the computer uses ("WB")
 
 bool OpenBook();   // opens BookFileName (current directory first, then the data directory)
 void CloseBook();  // closes the file and marks the game out of book

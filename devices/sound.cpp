@@ -1,12 +1,13 @@
 #include "devices/sound.h"
 
 #include "platform/speaker.h"
-#include "rules/settings.h"
 
 namespace devices {
 
+bool SoundOn;
+
 void Beep(std::uint8_t kind) {
-    if (!rules::SoundOn) {
+    if (!SoundOn) {
         return;
     }
     if (kind == BeepError) {

@@ -5,6 +5,8 @@
 
 namespace devices {
 
+extern bool SoundOn;  // beeps sound ("TON")
+
 inline constexpr std::uint8_t BeepError = 0;  // the bell; returns at once
 inline constexpr std::uint8_t BeepClick = 5;  // a played move: 800 Hz 30 ms, then 25 Hz 10 ms
 

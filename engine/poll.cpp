@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/level.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think.h"
@@ -11,7 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "screen/info_panels.h"
 
 namespace engine {
 
@@ -37,9 +38,9 @@ void ReadWaitingKeys() {
 
 void CheckTime() {
     std::int32_t limit;
-    if (rules::LevelMode == rules::LevelFixedTime) {
-        limit = rules::MoveTime;
-    } else if (rules::LevelMode == rules::LevelAverageTime) {
+    if (LevelMode == LevelFixedTime) {
+        limit = MoveTime;
+    } else if (LevelMode == LevelAverageTime) {
         limit = TimeLimit;
     } else {
         return;
@@ -50,7 +51,7 @@ void CheckTime() {
 }
 
 std::int32_t LongestThink() {
-    return std::max<std::int32_t>(1, 3 * rules::MoveTime - 5);
+    return std::max<std::int32_t>(1, 3 * MoveTime - 5);
 }
 
 }  // namespace
@@ -59,11 +60,11 @@ void Poll() {
     if (Observer.Polled != nullptr) {
         Observer.Polled();
     }
-    if (rules::InfoOn) {
+    if (screen::InfoOn) {
         ShowNodes();
     }
     const std::int32_t now = platform::ClockNow();
-    if (rules::InfoOn) {
+    if (screen::InfoOn) {
         ShowThinkTime(63);
     }
     ShowRunningClock(now);
@@ -81,9 +82,9 @@ void StartAverageTime() {
     const std::int32_t played = rules::HistoryIndex / 2;
     const std::int32_t total =
         rules::RootSide == rules::White ? rules::WhiteClockTotal : rules::BlackClockTotal;
-    const std::int32_t share = (played + 1) * rules::MoveTime - total;
-    AverageTarget = std::clamp(share, std::max<std::int32_t>(1, rules::MoveTime / 4),
-                               std::max<std::int32_t>(1, 2 * rules::MoveTime));
+    const std::int32_t share = (played + 1) * MoveTime - total;
+    AverageTarget = std::clamp(share, std::max<std::int32_t>(1, MoveTime / 4),
+                               std::max<std::int32_t>(1, 2 * MoveTime));
     TimeLimit = std::min(AverageTarget, LongestThink());
 }
 

@@ -4,6 +4,7 @@
 
 #include "devices/mouse.h"
 #include "engine/evaluate.h"
+#include "engine/level.h"
 #include "engine/poll.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
@@ -12,7 +13,6 @@
 #include "platform/clock.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
-#include "rules/settings.h"
 #include "screen/info_panels.h"
 #include "screen/panels.h"
 
@@ -25,8 +25,8 @@ ThinkObserver Observer;
 
 namespace {
 
-using rules::InfoOn;
 using rules::MoveStack;
+using screen::InfoOn;
 
 // The root's iteration state; alpha and beta carry over from one iteration to the next.
 struct RootState {
@@ -145,7 +145,7 @@ bool LaterRootMove(RootState& r, int s, int i) {
     r.FrontProven = AbortFlag == 0 && s > -31999;
     r.BestChanged = true;
     NotifyNewBest(r);
-    if (rules::LevelMode == rules::LevelAverageTime) {
+    if (LevelMode == LevelAverageTime) {
         AdjustAverageTime(true);
     }
     return false;
@@ -198,7 +198,7 @@ bool Iterate(RootState& r, int j) {
     if (Observer.IterationDone != nullptr) {
         Observer.IterationDone(static_cast<std::int16_t>(j), static_cast<std::int16_t>(r.Best));
     }
-    if (rules::LevelMode == rules::LevelAverageTime) {
+    if (LevelMode == LevelAverageTime) {
         AdjustAverageTime(r.BestChanged || j == 1);
     }
     return false;
@@ -248,12 +248,12 @@ bool SearchBestMove() {
     if (Observer.RootMovesGenerated != nullptr) {
         Observer.RootMovesGenerated();
     }
-    if (rules::LevelMode == rules::LevelAverageTime) {
+    if (LevelMode == LevelAverageTime) {
         StartAverageTime();
     }
     RootState r;
     r.Moves = rules::ListStart[1];
-    for (int j = 1; j <= rules::SearchDepth; ++j) {
+    for (int j = 1; j <= SearchDepth; ++j) {
         if (Iterate(r, j)) {
             break;
         }

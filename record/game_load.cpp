@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "devices/sound.h"
+#include "engine/level.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -14,7 +15,6 @@
 #include "rules/game_snapshot.h"
 #include "rules/move_entry.h"
 #include "rules/san.h"
-#include "rules/settings.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
 #include "screen/panels.h"
@@ -116,8 +116,9 @@ void PlayLoaded(const std::string& fen, const PgnGame& game,
         rules::SetFenPosition(position);
     }
     screen::RedrawScreen();
-    const bool sound = rules::SoundOn;
-    rules::SoundOn = false;
+    engine::ShowLevel();
+    const bool sound = devices::SoundOn;
+    devices::SoundOn = false;
     const bool whiteComputer = TagValue(game, "White") == "Rochadix";
     const bool blackComputer = TagValue(game, "Black") == "Rochadix";
     for (const std::string& text : texts) {
@@ -126,7 +127,7 @@ void PlayLoaded(const std::string& fen, const PgnGame& game,
         PlayMoveText(rules::UpperCaseText(text));
         MovedByComputer[rules::HistoryIndex] = white ? whiteComputer : blackComputer;
     }
-    rules::SoundOn = sound;
+    devices::SoundOn = sound;
     rules::ReplayEnd = static_cast<std::int16_t>(rules::HistoryIndex & 0xFF);
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();

@@ -5,6 +5,7 @@
 #include "book/book.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
+#include "engine/level.h"
 #include "record/move_list.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
@@ -130,7 +131,7 @@ void StartNewGame() {
     screen::DrawClockPanel();
     screen::DrawSideMarker();
     screen::DrawInfoPanel();
-    screen::ShowLevel();
+    engine::ShowLevel();
     screen::ShowClocks();
 }
 

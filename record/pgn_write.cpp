@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/level.h"
 #include "platform/files.h"
 #include "rules/fen.h"
 #include "rules/make_move.h"
@@ -162,7 +163,7 @@ std::string GamePgn() {
     if (!rules::StartFen.empty()) {
         text += Tag("SetUp", "1");
     }
-    text += Tag("Stufe", screen::LevelText());
+    text += Tag("Stufe", engine::LevelText());
     const std::string termination = Termination();
     if (!termination.empty()) {
         text += Tag("Termination", termination);

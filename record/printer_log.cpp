@@ -6,7 +6,6 @@
 #include "devices/sound.h"
 #include "platform/printer.h"
 #include "rules/notation.h"
-#include "rules/settings.h"
 #include "screen/menu.h"
 
 namespace record {
@@ -18,7 +17,7 @@ namespace {
 // A printer that is missing or fails must not stop the game: printing just switches off.
 void PrinterFailed() {
     devices::Beep(devices::BeepError);
-    rules::PrinterOn = 0;
+    screen::PrinterOn = 0;
     screen::DrawMenuItem(7);
 }
 
@@ -75,7 +74,7 @@ std::string PiecesOf(rules::Side side) {
 }  // namespace
 
 void PrintMove(const rules::Move& move) {
-    if (rules::PrinterOn == 0) {
+    if (screen::PrinterOn == 0) {
         return;
     }
     const int k = (rules::HistoryIndex + 1) / 2;
@@ -96,7 +95,7 @@ void PrintMove(const rules::Move& move) {
 }
 
 void PrintTakeBack() {
-    if (rules::PrinterOn == 0) {
+    if (screen::PrinterOn == 0) {
         return;
     }
     if (rules::SideToMove == rules::White) {
@@ -112,7 +111,7 @@ void PrintTakeBack() {
 }
 
 void PrintPosition() {
-    if (rules::PrinterOn == 0) {
+    if (screen::PrinterOn == 0) {
         return;
     }
     std::string text = LineOpen == 1 ? "\r\n" : "";
@@ -125,7 +124,7 @@ void PrintPosition() {
 }
 
 void PrinterSwitched() {
-    if (rules::PrinterOn == 1 && platform::PrinterOpen() == 0) {
+    if (screen::PrinterOn == 1 && platform::PrinterOpen() == 0) {
         PrinterFailed();
     }
 }

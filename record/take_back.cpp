@@ -6,6 +6,7 @@
 #include "book/book.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
+#include "engine/level.h"
 #include "platform/clock.h"
 #include "record/game_move.h"
 #include "record/move_list.h"
@@ -146,7 +147,7 @@ void TakeBack() {
     rules::RepetitionDraw = false;
     rules::GameTooLong = false;
     screen::DrawInfoPanel();
-    screen::ShowLevel();
+    engine::ShowLevel();
     ShortenGameMoveText();
     ShowOpeningLine();
     book::OutOfBook = false;

@@ -7,7 +7,7 @@
 #include "record/game_move.h"
 #include "rules/fen.h"
 #include "rules/make_move.h"
-#include "rules/settings.h"
+#include "screen/menu.h"
 
 namespace record {
 
@@ -24,7 +24,7 @@ int PlayBestMove() {
 
 int PlayBookMove() {
     // The book's lines start from the initial position, not from a set-up one.
-    if (!rules::BookEnabled || book::OutOfBook || !rules::StartFen.empty()) {
+    if (!screen::BookEnabled || book::OutOfBook || !rules::StartFen.empty()) {
         return 0;
     }
     const std::string move = book::NextBookMove();
@@ -42,7 +42,7 @@ int PlayBookMove() {
 
 void Think() {
     engine::BeginThink();
-    const bool bookMove = rules::BookEnabled && !book::OutOfBook && PlayBookMove() == 1;
+    const bool bookMove = screen::BookEnabled && !book::OutOfBook && PlayBookMove() == 1;
     const bool played = bookMove || (engine::SearchBestMove() && PlayBestMove() == 1);
     engine::EndThink(bookMove, played);
 }

@@ -1,11 +1,13 @@
 #include "screen/board_view.h"
 
 #include "platform/surface.h"
-#include "rules/settings.h"
 #include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace screen {
+
+bool ShowCoordinates;
+bool BoardRotated;
 
 namespace {
 
@@ -56,8 +58,8 @@ bool SquareIsDark(int f, int r) {
 void SquareCorner(rules::Square s, int& x, int& y) {
     int f = FileOf(s);
     int r = RankOf(s);
-    const int column = rules::BoardRotated ? 8 - f : f - 1;
-    const int row = rules::BoardRotated ? r - 1 : 8 - r;
+    const int column = BoardRotated ? 8 - f : f - 1;
+    const int row = BoardRotated ? r - 1 : 8 - r;
     x = GridX + CellSize * column + InteriorInset;
     y = GridY + CellSize * row + InteriorInset;
 }
@@ -80,16 +82,16 @@ void DrawCoordinates() {
         platform::Bar(strip.X1, strip.Y1, strip.X2, strip.Y2);
     }
     ShowPointer();
-    if (!rules::ShowCoordinates) {
+    if (!ShowCoordinates) {
         return;
     }
     for (int i = 0; i < 8; ++i) {
-        std::string letter(1, static_cast<char>(rules::BoardRotated ? 'h' - i : 'a' + i));
+        std::string letter(1, static_cast<char>(BoardRotated ? 'h' - i : 'a' + i));
         ShadowText(FileLetterX + CellSize * i, TopLetterY, letter, false);
         ShadowText(FileLetterX + CellSize * i, BottomLetterY, letter, false);
     }
     for (int i = 0; i < 8; ++i) {
-        std::string digit(1, static_cast<char>(rules::BoardRotated ? '1' + i : '8' - i));
+        std::string digit(1, static_cast<char>(BoardRotated ? '1' + i : '8' - i));
         ShadowText(LeftDigitX, RankDigitY + CellSize * i, digit, false);
         ShadowText(RightDigitX, RankDigitY + CellSize * i, digit, false);
     }

@@ -16,6 +16,9 @@ inline constexpr int PieceImageCount = 24;  // picture numbers 0..11, light then
 // background (0 light, 1 dark square); each picture holds its own background.
 extern std::vector<std::uint8_t> PieceImages[12][2];
 
+extern bool ShowCoordinates;  // file letters and rank digits drawn ("KA")
+extern bool BoardRotated;     // black at the bottom                 ("BD")
+
 int LoadPieceImages();  // 1 loaded; 0 after a message on the console naming the file and fault
 int LoadPieceImagesFrom(const std::string& path);  // the same from a given file
 void DrawBoardBase();

@@ -5,8 +5,6 @@
 #include "devices/sound.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
-#include "rules/settings.h"
-#include "screen/info_panels.h"
 #include "screen/panels.h"
 
 namespace screen {
@@ -16,10 +14,6 @@ namespace {
 constexpr std::uint8_t KeyBackspace = 8;
 constexpr std::uint8_t KeyEnter = 13;
 constexpr std::uint8_t MaxDigits = 5;
-
-constexpr char DepthPrompt[] = "Tiefe [1..30]:";
-constexpr char FixedTimePrompt[] = "feste Zeit/Zug:";
-constexpr char AverageTimePrompt[] = "\xED-Zeit/Zug:";  // 0xED: the sign for an average
 
 // The number being typed, at its column of the input strip.
 void ShowNumber(std::uint8_t column, const std::string& digits) {
@@ -63,21 +57,6 @@ bool ReadDigits(std::uint8_t column, std::string& buffer) {
     }
 }
 
-// The dialog's frame: prompt, number, cleared strip, level text. Settings change only
-// when a number was entered.
-bool AskNumber(const std::string& prompt, std::int32_t max, std::int32_t& number) {
-    TextField(InputField, prompt, StylePlain);
-    number = ReadNumber(static_cast<std::uint8_t>(InputField.Column + prompt.size() + 1), 1, max);
-    TextField(InputField, "", StylePlain);
-    return number >= 1;
-}
-
-void SetTimeLevel(std::int32_t seconds, std::uint8_t mode) {
-    rules::SearchDepth = 30;
-    rules::MoveTime = seconds * 100;
-    rules::LevelMode = mode;
-}
-
 }  // namespace
 
 std::int32_t ReadNumber(std::uint8_t column, std::int32_t min, std::int32_t max) {
@@ -97,29 +76,11 @@ std::int32_t ReadNumber(std::uint8_t column, std::int32_t min, std::int32_t max)
     }
 }
 
-void AskDepth() {
-    std::int32_t depth = 0;
-    if (AskNumber(DepthPrompt, 30, depth)) {
-        rules::SearchDepth = static_cast<std::int16_t>(depth);
-        rules::LevelMode = rules::LevelFixedDepth;
-    }
-    ShowLevel();
-}
-
-void AskFixedTime() {
-    std::int32_t seconds = 0;
-    if (AskNumber(FixedTimePrompt, 9999, seconds)) {
-        SetTimeLevel(seconds, rules::LevelFixedTime);
-    }
-    ShowLevel();
-}
-
-void AskAverageTime() {
-    std::int32_t seconds = 0;
-    if (AskNumber(AverageTimePrompt, 9999, seconds)) {
-        SetTimeLevel(seconds, rules::LevelAverageTime);
-    }
-    ShowLevel();
+int AskNumber(const std::string& prompt, std::int32_t max, std::int32_t& number) {
+    TextField(InputField, prompt, StylePlain);
+    number = ReadNumber(static_cast<std::uint8_t>(InputField.Column + prompt.size() + 1), 1, max);
+    TextField(InputField, "", StylePlain);
+    return number >= 1 ? 1 : 0;
 }
 
 }  // namespace screen

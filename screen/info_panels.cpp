@@ -3,12 +3,13 @@
 #include "devices/mouse.h"
 #include "platform/surface.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
 #include "screen/board_view.h"
 #include "screen/menu.h"
 #include "screen/panels.h"
 
 namespace screen {
+
+bool InfoOn;
 
 namespace {
 
@@ -111,28 +112,6 @@ void DrawCommandField() {
     TextField(PromptField, ">", StyleRaised);
 }
 
-void ShowLevel() {
-    std::string text = LevelText();
-    if (!text.empty()) {
-        TextField(LevelField, text, StylePlain);
-    }
-}
-
-std::string LevelText() {
-    switch (rules::LevelMode) {
-        case rules::LevelFixedDepth:
-            return "Suchtiefe " + std::to_string(rules::SearchDepth);
-        case rules::LevelFixedTime:
-            return std::to_string(rules::MoveTime / 100) + " s/Zug (fest)";
-        case rules::LevelAverageTime:
-            return std::to_string(rules::MoveTime / 100) + " s/Zug (Durchschnitt)";
-        case rules::LevelAnalysis:
-            return "Analyse";
-        default:
-            return {};
-    }
-}
-
 void ShowMessage(const std::string& text) {
     TextField(MessageField, text, StylePlain);
 }
@@ -147,7 +126,6 @@ void RedrawScreen() {
     }
     DrawTitleBar();
     DrawInfoPanel();
-    ShowLevel();
     DrawMenu();
     DrawClockPanel();
     DrawCommandField();

@@ -9,6 +9,8 @@ inline constexpr char ProgramName[] = "Rochadix";
 inline constexpr char VersionText[] = ROCHADIX_VERSION;  // from the build
 inline constexpr char VersionYear[] = ROCHADIX_YEAR;
 
+extern bool InfoOn;  // the search's information is shown ("INFO")
+
 void TitleScreen(const std::string& version, const std::string& notice);  // returns after a key
 void DrawTitleBar();
 void DrawInfoPanel();
@@ -17,9 +19,7 @@ void DrawClockPanel();
 void ShowClocks();  // both clock totals in their fields
 void DrawSideMarker();
 void DrawCommandField();
-void ShowLevel();
-std::string LevelText();                    // the level as the information panel names it
 void ShowMessage(const std::string& text);  // a refusal or a failed write, in its own row
-void RedrawScreen();
+void RedrawScreen();  // all but the level text, which the engine writes (engine::ShowLevel)
 
 }  // namespace screen

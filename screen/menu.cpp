@@ -1,10 +1,16 @@
 #include "screen/menu.h"
 
-#include "rules/settings.h"
+#include "devices/sound.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
 #include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace screen {
+
+std::int16_t ComputerOff;
+std::int16_t PrinterOn;
+bool BookEnabled;
 
 namespace {
 
@@ -16,7 +22,7 @@ void MenuText(const Field& line, const std::string& text) {
 
 void DrawComputerItem() {
     MenuText(ComputerLine, "Computer");
-    if (rules::ComputerOff == 1) {
+    if (ComputerOff == 1) {
         MenuText(ComputerOnLine, "   an");
     } else {
         MenuText(ComputerOffLine, "  aus");
@@ -25,7 +31,7 @@ void DrawComputerItem() {
 
 void DrawCoordinatesItem() {
     MenuText(CoordinatesLine, "Koordin.");
-    if (rules::ShowCoordinates) {
+    if (ShowCoordinates) {
         MenuText(CoordinatesOffLine, "  aus");
     } else {
         MenuText(CoordinatesOnLine, "   an");
@@ -34,7 +40,7 @@ void DrawCoordinatesItem() {
 
 void DrawSoundItem() {
     MenuText(SoundClearLine, "");
-    if (rules::SoundOn) {
+    if (devices::SoundOn) {
         MenuText(SoundOffLine, "Ton aus");
     } else {
         MenuText(SoundOnLine, " Ton an");
@@ -44,7 +50,7 @@ void DrawSoundItem() {
 void DrawPrinterItem() {
     ThinPanel(MenuRowRect(7));
     MenuText(PrintMovesLine, " drucke");
-    if (rules::PrinterOn == 1) {
+    if (PrinterOn == 1) {
         MenuText(PrintMovesOffLine,
                  "Z\x81"
                  "ge aus");
@@ -57,7 +63,7 @@ void DrawPrinterItem() {
 
 void DrawBookItem() {
     ThinPanel(MenuRowRect(9));
-    if (rules::BookEnabled) {
+    if (BookEnabled) {
         MenuText(BookOffLine, "Buch aus");
     } else {
         MenuText(BookOnLine, "Buch an");
@@ -66,7 +72,7 @@ void DrawBookItem() {
 
 void DrawInfoItem() {
     ThinPanel(MenuRowRect(15));
-    if (rules::InfoOn) {
+    if (InfoOn) {
         MenuText(InfoOffLine, "Info aus");
     } else {
         MenuText(InfoOnLine, "Info an");

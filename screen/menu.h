@@ -5,6 +5,12 @@
 
 namespace screen {
 
+// Settings whose meaning lies above the screen but which the menu shows: they live here, where
+// the menu can read them; the shell, the printer log and the book read and switch them.
+extern std::int16_t ComputerOff;  // 1: the computer moves only on request ("MZ")
+extern std::int16_t PrinterOn;    // 0 or 1: every game move is printed    ("DR")
+extern bool BookEnabled;          // the computer asks the book first      ("BUCHAN", "BUCHAUS")
+
 void DrawMenu();
 void DrawMenuItem(std::uint8_t n);  // 1..15; 11..14 and any other n draw nothing
 

@@ -8,6 +8,7 @@
 #include "book/book_building.h"
 #include "book/book_file.h"
 #include "devices/sound.h"
+#include "engine/level.h"
 #include "engine/search.h"
 #include "engine/think.h"
 #include "platform/clock.h"
@@ -16,8 +17,8 @@
 #include "record/think.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
-#include "rules/settings.h"
 #include "screen/board_view.h"
+#include "screen/menu.h"
 #include "screen/panels.h"
 
 namespace shell {
@@ -32,10 +33,10 @@ constexpr char EvaluatedBookName[] = "gesamt.fbk";
 constexpr std::uint8_t EscKey = 27;
 
 std::string LevelLine() {
-    if (rules::SearchDepth < 30) {
-        return "Suchtiefe: " + std::to_string(rules::SearchDepth);
+    if (engine::SearchDepth < 30) {
+        return "Suchtiefe: " + std::to_string(engine::SearchDepth);
     }
-    return "Zeit pro Zug: " + std::to_string(rules::MoveTime / 100) + "s";
+    return "Zeit pro Zug: " + std::to_string(engine::MoveTime / 100) + "s";
 }
 
 void ShowProgress(std::int32_t i, std::int32_t n) {
@@ -140,7 +141,7 @@ int BeginEvaluation(EvaluationFiles& files) {
         return 0;
     }
     record::StartNewGame();
-    rules::BookEnabled = false;
+    screen::BookEnabled = false;
     WriteTextLine(files.Text, "");
     WriteTextLine(files.Text, LevelLine());
     return 1;

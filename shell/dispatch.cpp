@@ -5,6 +5,7 @@
 #include "book/book.h"
 #include "book/book_building.h"
 #include "devices/sound.h"
+#include "engine/level.h"
 #include "engine/think.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -18,7 +19,6 @@
 #include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
-#include "rules/settings.h"
 #include "screen/board_view.h"
 #include "screen/dialogs.h"
 #include "screen/info_panels.h"
@@ -66,37 +66,37 @@ void NewGameCommand() {
 }
 
 void RotateBoard() {
-    rules::BoardRotated = !rules::BoardRotated;
+    screen::BoardRotated = !screen::BoardRotated;
     screen::DrawCoordinates();
     screen::DrawAllPieces();
 }
 
 void TogglePrinter() {
-    rules::PrinterOn = static_cast<std::int16_t>(1 - rules::PrinterOn);
+    screen::PrinterOn = static_cast<std::int16_t>(1 - screen::PrinterOn);
     screen::DrawMenuItem(7);
     record::PrinterSwitched();
 }
 
 void BookOn() {
-    rules::BookEnabled = true;
+    screen::BookEnabled = true;
     screen::DrawMenuItem(9);
 }
 
 void BookOff() {
-    rules::BookEnabled = false;
+    screen::BookEnabled = false;
     screen::DrawMenuItem(9);
     screen::TextField(screen::SearchField, "", screen::StylePlain);
 }
 
 void ToggleComputer() {
-    rules::ComputerOff = static_cast<std::int16_t>(1 - rules::ComputerOff);
+    screen::ComputerOff = static_cast<std::int16_t>(1 - screen::ComputerOff);
     screen::DrawMenuItem(2);
 }
 
 void Analysis() {
-    rules::SearchDepth = 30;
-    rules::LevelMode = rules::LevelAnalysis;
-    screen::ShowLevel();
+    engine::SearchDepth = 30;
+    engine::LevelMode = engine::LevelAnalysis;
+    engine::ShowLevel();
 }
 
 void ChooseBookCommand() {
@@ -108,18 +108,18 @@ void ChooseBookCommand() {
 }
 
 void ToggleSound() {
-    rules::SoundOn = !rules::SoundOn;
+    devices::SoundOn = !devices::SoundOn;
     screen::DrawMenuItem(6);
 }
 
 void ToggleInfo() {
-    rules::InfoOn = !rules::InfoOn;
+    screen::InfoOn = !screen::InfoOn;
     screen::ClearSearchInfo();
     screen::DrawMenuItem(15);
 }
 
 void ToggleCoordinates() {
-    rules::ShowCoordinates = !rules::ShowCoordinates;
+    screen::ShowCoordinates = !screen::ShowCoordinates;
     screen::DrawCoordinates();
     screen::DrawMenuItem(4);
 }
@@ -147,9 +147,9 @@ const CommandWord CommandWords[] = {
     {"MZ", ToggleComputer},
     {"ZU", record::TakeBack},
     {"DS", record::PrintPosition},
-    {"ST", screen::AskDepth},
-    {"FZ", screen::AskFixedTime},
-    {"DZ", screen::AskAverageTime},
+    {"ST", engine::AskDepth},
+    {"FZ", engine::AskFixedTime},
+    {"DZ", engine::AskAverageTime},
     {"AS", Analysis},
     {"WB", ChooseBookCommand},
     {"TON", ToggleSound},
@@ -195,7 +195,7 @@ void PlayUserMove(const std::string& text) {
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();
     ChargeClock();
-    if (rules::ComputerOff == 0 && !rules::GameOver) {
+    if (screen::ComputerOff == 0 && !rules::GameOver) {
         ComputerThink();
     }
 }

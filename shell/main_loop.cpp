@@ -11,8 +11,9 @@
 #include "record/game_load.h"
 #include "record/take_back.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "screen/board_view.h"
 #include "screen/layout.h"
+#include "screen/menu.h"
 #include "screen/panels.h"
 #include "shell/dispatch.h"
 
@@ -105,7 +106,7 @@ std::string SquareNameAt(Point p) {
     int f = (p.X - screen::GridX) / screen::CellSize;
     int r = (p.Y - screen::GridY) / screen::CellSize;
     std::string name(2, ' ');
-    if (rules::BoardRotated) {
+    if (screen::BoardRotated) {
         name[0] = static_cast<char>('h' - f);
         name[1] = static_cast<char>('1' + r);
     } else {
@@ -135,7 +136,7 @@ const char* MenuWord(int k) {
                                           "ton",   "dr",    "ds",    nullptr, "wb", nullptr,
                                           nullptr, nullptr, nullptr, "info"};
     if (k == 9) {
-        return rules::BookEnabled ? "buchaus" : "buchan";
+        return screen::BookEnabled ? "buchaus" : "buchan";
     }
     return Words[k];
 }

@@ -2,6 +2,8 @@
 
 #include "book/book.h"
 #include "devices/mouse.h"
+#include "devices/sound.h"
+#include "engine/level.h"
 #include "engine/think.h"
 #include "platform/backend.h"
 #include "platform/console.h"
@@ -12,9 +14,9 @@
 #include "record/game_move.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "screen/panels.h"
 #include "shell/main_loop.h"
 
@@ -26,10 +28,24 @@ inline constexpr char NoVgaText[] = "Keine VGA-Grafikkarte gefunden !";
 
 }  // namespace
 
+void SetSettingDefaults() {
+    devices::SoundOn = true;
+    screen::ShowCoordinates = true;
+    screen::BoardRotated = false;
+    screen::BookEnabled = true;
+    screen::InfoOn = true;
+    screen::PrinterOn = 0;
+    screen::ComputerOff = 0;
+    engine::LevelMode = engine::LevelFixedTime;
+    engine::SearchDepth = engine::MaxSearchDepth;
+    engine::MoveTime = 1500;
+    book::BookFileName = "tunier.fbk";
+}
+
 void ResetProgram() {
     devices::MouseInit();
     screen::ThickBevel = true;
-    rules::SetSettingDefaults();
+    SetSettingDefaults();
     book::ResetBook();
     rules::NewGame();
     engine::ResetEngine();
@@ -73,7 +89,7 @@ int RunProgram() {
         return 0;
     }
     screen::RedrawScreen();
-    screen::ShowLevel();
+    engine::ShowLevel();
     screen::ShowClocks();
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();

@@ -6,6 +6,8 @@
 
 namespace shell {
 
+// Every setting of the user at its default, each in the module that owns it.
+void SetSettingDefaults();
 // Every module's state as at start-up: the mouse reset, every setting at its default, the book
 // closed, a new game, the engine's tables and the printer line cleared, no command text, the
 // generator seeded. Start-up runs it first; every test starts from it.

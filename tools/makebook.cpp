@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "book/book_text.h"
+#include "devices/sound.h"
+#include "engine/level.h"
 #include "platform/headless/headless.h"
 #include "platform/workers.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "screen/info_panels.h"
 #include "shell/book_evaluation.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -78,9 +81,9 @@ int EvaluateAtDepth(const std::string& depthText, const std::string& workersText
     if (depth < 1 || depth > 29 || workers < 1 || workers > MaxWorkers) {
         return Usage();
     }
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = static_cast<std::int16_t>(depth);
-    rules::InfoOn = false;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = static_cast<std::int16_t>(depth);
+    screen::InfoOn = false;
     if (workers == 1) {
         shell::EvaluateBookFile();
         return 0;
@@ -98,8 +101,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     platform::UseHeadless();
     platform::HeadlessReset();
-    rules::SetSettingDefaults();
-    rules::SoundOn = false;
+    shell::SetSettingDefaults();
+    devices::SoundOn = false;
     if (args.size() >= 2 && args[0] == "-t" && args.size() <= 3) {
         return WriteText(args[1], args.size() == 3 ? args[2] : std::string());
     }

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/level.h"
 #include "engine/search.h"
 #include "engine/think.h"
 #include "platform/clock.h"
 #include "record/think.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "uci/go.h"
 #include "uci/position.h"
 #include "uci/uci_loop.h"
@@ -99,14 +101,14 @@ void BenchCommand(const std::vector<std::string>& words) {
         ReplyError("bench takes a depth of 1 to 30");
         return;
     }
-    const std::uint8_t savedMode = rules::LevelMode;
-    const std::int16_t savedDepth = rules::SearchDepth;
-    const bool savedInfo = rules::InfoOn;
-    const bool savedBook = rules::BookEnabled;
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = static_cast<std::int16_t>(depth);
-    rules::InfoOn = false;
-    rules::BookEnabled = false;
+    const std::uint8_t savedMode = engine::LevelMode;
+    const std::int16_t savedDepth = engine::SearchDepth;
+    const bool savedInfo = screen::InfoOn;
+    const bool savedBook = screen::BookEnabled;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = static_cast<std::int16_t>(depth);
+    screen::InfoOn = false;
+    screen::BookEnabled = false;
     const int count = static_cast<int>(std::size(BenchPositions));
     std::int64_t totalNodes = 0;
     std::int32_t totalTime = 0;
@@ -125,10 +127,10 @@ void BenchCommand(const std::vector<std::string>& words) {
     Reply("Total: nodes " + std::to_string(totalNodes) + " time " + std::to_string(totalTime * 10) +
           " ms nps " + Rate(totalNodes, totalTime));
     Reply("Nodes searched: " + std::to_string(totalNodes));
-    rules::LevelMode = savedMode;
-    rules::SearchDepth = savedDepth;
-    rules::InfoOn = savedInfo;
-    rules::BookEnabled = savedBook;
+    engine::LevelMode = savedMode;
+    engine::SearchDepth = savedDepth;
+    screen::InfoOn = savedInfo;
+    screen::BookEnabled = savedBook;
     StartGame();
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/evaluate.h"
+#include "engine/level.h"
 #include "engine/poll.h"
 #include "engine/score.h"
 #include "engine/search.h"
@@ -18,7 +19,8 @@
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
-#include "rules/settings.h"
+#include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "uci/listen.h"
 #include "uci/position.h"
 #include "uci/uci_loop.h"
@@ -213,9 +215,9 @@ void ReplyBestMove(bool played) {
 
 // The level for the limits; after a ponderhit its time counts from there.
 void SetLevel(const GoLimits& l) {
-    rules::SearchDepth = static_cast<std::int16_t>(l.Depth != Unset  ? std::clamp(l.Depth, 1, 30)
-                                                   : l.Mate != Unset ? 2 * std::min(l.Mate, 15)
-                                                                     : 30);
+    engine::SearchDepth = static_cast<std::int16_t>(l.Depth != Unset  ? std::clamp(l.Depth, 1, 30)
+                                                    : l.Mate != Unset ? 2 * std::min(l.Mate, 15)
+                                                                      : 30);
     const bool white = rules::SideToMove == rules::White;
     const std::int32_t ownTime = white ? l.WhiteTime : l.BlackTime;
     const std::int32_t time = ownTime != Unset ? ownTime : std::max(l.WhiteTime, l.BlackTime);
@@ -224,21 +226,21 @@ void SetLevel(const GoLimits& l) {
                      (l.Depth == Unset && l.MoveTime == Unset && time == Unset &&
                       l.Nodes == Unset && l.Mate == Unset);
     if (Go.WaitForStop) {
-        rules::LevelMode = rules::LevelAnalysis;
+        engine::LevelMode = engine::LevelAnalysis;
     } else if (l.MoveTime != Unset) {
         // The poll's deadline in milliseconds decides; the level's own limit comes later.
-        rules::LevelMode = rules::LevelFixedTime;
-        rules::MoveTime = l.MoveTime / 10 + 2;
+        engine::LevelMode = engine::LevelFixedTime;
+        engine::MoveTime = l.MoveTime / 10 + 2;
         Go.Deadline = platform::Milliseconds() + l.MoveTime;
     } else if (time != Unset) {
-        rules::LevelMode = rules::LevelAverageTime;
-        rules::MoveTime =
+        engine::LevelMode = engine::LevelAverageTime;
+        engine::MoveTime =
             AverageMoveTime(time, white ? l.WhiteIncrement : l.BlackIncrement, l.MovesToGo);
         // The GUI keeps the clock: the engine's own total is kept on its average.
         std::int32_t& total = white ? rules::WhiteClockTotal : rules::BlackClockTotal;
-        total = (rules::HistoryIndex / 2) * rules::MoveTime;
+        total = (rules::HistoryIndex / 2) * engine::MoveTime;
     } else {
-        rules::LevelMode = rules::LevelFixedDepth;
+        engine::LevelMode = engine::LevelFixedDepth;
     }
 }
 
@@ -246,7 +248,7 @@ void EndPondering() {
     Go.Pondering = false;
     SetLevel(Go.Limits);
     engine::ThinkStart = platform::ClockNow();
-    if (rules::LevelMode == rules::LevelAverageTime) {
+    if (engine::LevelMode == engine::LevelAverageTime) {
         engine::StartAverageTime();
     }
 }
@@ -314,17 +316,17 @@ void RunThink(const GoLimits& limits) {
         Reply("bestmove 0000");
         return;
     }
-    const std::uint8_t savedMode = rules::LevelMode;
-    const std::int16_t savedDepth = rules::SearchDepth;
-    const std::int32_t savedTime = rules::MoveTime;
-    const bool savedInfo = rules::InfoOn;
-    const bool savedBook = rules::BookEnabled;
+    const std::uint8_t savedMode = engine::LevelMode;
+    const std::int16_t savedDepth = engine::SearchDepth;
+    const std::int32_t savedTime = engine::MoveTime;
+    const bool savedInfo = screen::InfoOn;
+    const bool savedBook = screen::BookEnabled;
     Go = GoState{};
     Go.Limits = limits;
     Go.Pondering = limits.Ponder;
     SetLevel(limits);
-    rules::InfoOn = false;
-    rules::BookEnabled = OwnBook && limits.SearchMoves.empty();
+    screen::InfoOn = false;
+    screen::BookEnabled = OwnBook && limits.SearchMoves.empty();
     StartListening(true);
     engine::Observer = {OnNewBest, OnIterationDone, OnRootSearchStarted, OnPolled, KeepSearchMoves};
     const std::int16_t before = rules::HistoryIndex;
@@ -337,11 +339,11 @@ void RunThink(const GoLimits& limits) {
         }
     }
     ReplyBestMove(rules::HistoryIndex > before);
-    rules::LevelMode = savedMode;
-    rules::SearchDepth = savedDepth;
-    rules::MoveTime = savedTime;
-    rules::InfoOn = savedInfo;
-    rules::BookEnabled = savedBook;
+    engine::LevelMode = savedMode;
+    engine::SearchDepth = savedDepth;
+    engine::MoveTime = savedTime;
+    screen::InfoOn = savedInfo;
+    screen::BookEnabled = savedBook;
     HandleWaitingLines();
 }
 

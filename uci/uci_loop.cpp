@@ -4,12 +4,12 @@
 #include <iostream>
 #include <map>
 
+#include "devices/sound.h"
 #include "engine/search.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
 #include "shell/startup.h"
 #include "uci/go.h"
 #include "uci/perft.h"
@@ -164,7 +164,7 @@ int UciMain() {
     platform::SetRealClock(true);
     shell::ResetProgram();
     // No speaker here: the beep of every played move would only pile up in the tone record.
-    rules::SoundOn = false;
+    devices::SoundOn = false;
     StartGame();
     RegisterCommands();
     std::string line;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/settings.h"
+#include "devices/sound.h"
 #include "shell/startup.h"
 #include "uci/go.h"
 #include "uci/position.h"
@@ -14,7 +14,7 @@ namespace {
 
 int RunBench() {
     shell::ResetProgram();
-    rules::SoundOn = false;
+    devices::SoundOn = false;
     uci::StartGame();
     uci::RegisterCommands();
     uci::BenchCommand({"bench"});

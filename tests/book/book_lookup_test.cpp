@@ -56,7 +56,7 @@ TEST_F(BookLookup, BooksWithoutAWantedLineGiveNoMove) {
 }
 
 TEST_F(BookLookup, AMissingBookGivesNoMoveAndStaysClosed) {
-    rules::BookFileName = "none.fbk";
+    book::BookFileName = "none.fbk";
     EXPECT_EQ("", book::NextBookMove());
     EXPECT_FALSE(book::BookOpen);
 }

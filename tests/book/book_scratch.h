@@ -13,11 +13,12 @@
 #include "book/book.h"
 #include "book/book_file.h"
 #include "book/book_text.h"
+#include "devices/sound.h"
 #include "platform/headless/headless.h"
 #include "platform/random.h"
 #include "record/game_move.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "shell/startup.h"
 
 class BookScratch : public ::testing::Test {
    protected:
@@ -30,10 +31,10 @@ class BookScratch : public ::testing::Test {
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
         platform::HeadlessReset();
-        rules::SetSettingDefaults();
-        rules::SoundOn = false;
+        shell::SetSettingDefaults();
+        devices::SoundOn = false;
         record::StartNewGame();
-        rules::BookFileName = "test.fbk";
+        book::BookFileName = "test.fbk";
         platform::RandomSeed(1);
     }
 

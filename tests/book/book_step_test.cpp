@@ -5,11 +5,15 @@
 
 #include "book/book.h"
 #include "book_scratch.h"
+#include "devices/sound.h"
+#include "engine/level.h"
 #include "engine/think.h"
 #include "platform/headless/headless.h"
 #include "record/game_move.h"
 #include "record/think.h"
 #include "rules/move_entry.h"
+#include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "screen/panels.h"
 #include "shell/dispatch.h"
 #include "tests/screen/screen_test_support.h"
@@ -36,7 +40,7 @@ class BookStep : public BookScratch {
 
 TEST_F(BookStep, ABookMoveIsPlayedAndTheLineShownAsItGoesOn) {
     WriteBook({{"E2E4E7E5G1F3B8C6", 20}});
-    rules::InfoOn = true;
+    screen::InfoOn = true;
     EXPECT_EQ(1, record::PlayBookMove());
     EXPECT_EQ("E2E4", rules::GameMoveText);
     EXPECT_EQ(
@@ -49,7 +53,7 @@ TEST_F(BookStep, ABookMoveIsPlayedAndTheLineShownAsItGoesOn) {
 
 TEST_F(BookStep, TheLastMoveOfALineIsPlayedThenTheComputerSearches) {
     WriteBook({{"E2E4E7E5G1F3B8C6", 20}});
-    rules::InfoOn = true;
+    screen::InfoOn = true;
     Play("E2E4E7E5G1F3");
     EXPECT_EQ(1, record::PlayBookMove());
     EXPECT_EQ("E2E4E7E5G1F3B8C6", rules::GameMoveText);
@@ -76,10 +80,10 @@ TEST_F(BookStep, ARefusedBookMoveIsReportedAndClosesTheBook) {
 
 TEST_F(BookStep, SwitchedOffOrOutOfBookTheBookIsNotAsked) {
     WriteBook({{"E2E4E7E5", 20}});
-    rules::BookEnabled = false;
+    screen::BookEnabled = false;
     EXPECT_EQ(0, record::PlayBookMove());
     EXPECT_FALSE(book::BookOpen);
-    rules::BookEnabled = true;
+    screen::BookEnabled = true;
     book::OutOfBook = true;
     EXPECT_EQ(0, record::PlayBookMove());
     EXPECT_FALSE(book::BookOpen);
@@ -98,16 +102,16 @@ TEST_F(BookStep, ChooseBookTakesOnlyTheThreeLettersInEitherCase) {
         {"\0Sb", "blitz.fbk", 1},  // an extended key (Del: scan code 83, an "S") only beeps
         {"x", "none", 1},          // the input ends before a letter: the book stays
     };
-    rules::SoundOn = true;
+    devices::SoundOn = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         platform::ToneLog.clear();
-        rules::BookFileName = "none";
+        book::BookFileName = "none";
         const std::string keys =
             c.keys[0] == 0 ? std::string("\0S", 2) + (c.keys + 2) : std::string(c.keys);
         platform::QueueKeys(keys);
         book::ChooseBook();
-        EXPECT_EQ(c.file, rules::BookFileName);
+        EXPECT_EQ(c.file, book::BookFileName);
         EXPECT_EQ(c.bells, Bells());
         EXPECT_EQ(std::string(15, ' '), screen_test::FieldText(screen::InputField, 15));
     }
@@ -115,16 +119,16 @@ TEST_F(BookStep, ChooseBookTakesOnlyTheThreeLettersInEitherCase) {
 
 TEST_F(BookStep, ChoosingABookWhileOneIsOpenOnlyBeeps) {
     WriteBook({{"E2E4E7E5", 20}});
-    rules::SoundOn = true;
+    devices::SoundOn = true;
     ASSERT_EQ(1, record::PlayBookMove());
     ASSERT_TRUE(book::BookOpen);
     platform::QueueKeys("b");
     shell::Dispatch("WB");
     EXPECT_EQ(1, Bells());
-    EXPECT_EQ("test.fbk", rules::BookFileName);
+    EXPECT_EQ("test.fbk", book::BookFileName);
     record::StartNewGame();
     shell::Dispatch("wb");
-    EXPECT_EQ("blitz.fbk", rules::BookFileName);
+    EXPECT_EQ("blitz.fbk", book::BookFileName);
 }
 
 TEST_F(BookStep, BadBookFilesLeaveTheComputerSearching) {
@@ -144,8 +148,8 @@ TEST_F(BookStep, BadBookFilesLeaveTheComputerSearching) {
         {"missing", "-"},         {"empty", ""}, {"random bytes", junk}, {"short", "abc"},
         {"length 255", longLine},
     };
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = 2;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         record::StartNewGame();

@@ -6,6 +6,7 @@
 #include "book/book_file.h"
 #include "book/book_text.h"
 #include "book_scratch.h"
+#include "engine/level.h"
 #include "engine/think.h"
 #include "platform/backend.h"
 #include "record/game_move.h"
@@ -80,9 +81,9 @@ TEST_F(OurBooks, GamesFollowTheirLineToTheEndWithoutABookError) {
         for (std::uint32_t game = 0; game < 20; ++game) {
             SCOPED_TRACE(std::string(facts.name) + " game " + std::to_string(game));
             record::StartNewGame();
-            rules::BookFileName = facts.name;
-            rules::LevelMode = rules::LevelFixedDepth;
-            rules::SearchDepth = 1;
+            book::BookFileName = facts.name;
+            engine::LevelMode = engine::LevelFixedDepth;
+            engine::SearchDepth = 1;
             platform::RandomSeed(game + 7);
             const std::string first = firstMoves[game % 5];
             if (!first.empty()) {

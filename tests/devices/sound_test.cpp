@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
-#include "rules/settings.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class BeepTest : public ::testing::Test {
     void SetUp() override {
         platform::UseHeadless();
         platform::HeadlessReset();
-        rules::SetSettingDefaults();
+        shell::SetSettingDefaults();
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(BeepTest, ErrorIsTheBellAndTakesNoTime) {
 
 TEST_F(BeepTest, SilentWithoutSoundAndForUnknownKinds) {
     devices::Beep(3);
-    rules::SoundOn = false;
+    devices::SoundOn = false;
     devices::Beep(devices::BeepClick);
     devices::Beep(devices::BeepError);
     EXPECT_TRUE(platform::ToneLog.empty());

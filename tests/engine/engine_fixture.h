@@ -9,7 +9,7 @@
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
-#include "rules/settings.h"
+#include "shell/startup.h"
 #include "tests/rules/position_fixture.h"
 
 namespace engine_test {
@@ -18,7 +18,7 @@ using rules_test::Sq;
 
 // A fresh game with the engine's tables and settings as at program start.
 inline void FreshGame() {
-    rules::SetSettingDefaults();
+    shell::SetSettingDefaults();
     rules::NewGame();
     engine::ClearSearchTables();
 }

@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "engine/evaluate.h"
+#include "engine/level.h"
 #include "engine/think.h"
 #include "record/think.h"
+#include "screen/menu.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -131,9 +133,9 @@ TEST(Search, GameRepetitionEntriesSurviveAThink) {
     ASSERT_EQ(6, count);
     rules::BoardArray before[8];
     std::memcpy(before, rules::PositionHistory, sizeof before);
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = 3;
-    rules::BookEnabled = false;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 3;
+    screen::BookEnabled = false;
     record::Think();
     EXPECT_EQ(0, std::memcmp(before[1], rules::PositionHistory[1], count * sizeof before[0]));
 }

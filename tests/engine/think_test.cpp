@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/evaluate.h"
+#include "engine/level.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think.h"
@@ -12,6 +13,8 @@
 #include "platform/headless/headless.h"
 #include "rules/make_move.h"
 #include "rules/notation.h"
+#include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -45,10 +48,10 @@ std::string FieldText(int x, int y, int count) {
 
 // A fixed-depth think with every root search recorded.
 void TracedThink(int depth) {
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = static_cast<std::int16_t>(depth);
-    rules::BookEnabled = false;
-    rules::InfoOn = false;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = static_cast<std::int16_t>(depth);
+    screen::BookEnabled = false;
+    screen::InfoOn = false;
     Trace.clear();
     engine::Observer.RootSearchStarted = RecordRootCall;
     record::Think();
@@ -171,19 +174,19 @@ TEST(ThinkLevels, FixedTimeEndsAtTheLimitAndAverageTimeKeepsItsAverage) {
     platform::UseHeadless();
     platform::HeadlessReset();
     engine_test::FreshGame();
-    rules::BookEnabled = false;
-    rules::InfoOn = false;
-    rules::LevelMode = rules::LevelFixedTime;
-    rules::MoveTime = 100;
+    screen::BookEnabled = false;
+    screen::InfoOn = false;
+    engine::LevelMode = engine::LevelFixedTime;
+    engine::MoveTime = 100;
     record::Think();
     EXPECT_GE(rules::WhiteClockTotal, 100);
     EXPECT_LE(rules::WhiteClockTotal, 110);
 
     engine_test::FreshGame();
-    rules::BookEnabled = false;
-    rules::InfoOn = false;
-    rules::LevelMode = rules::LevelAverageTime;
-    rules::MoveTime = 100;
+    screen::BookEnabled = false;
+    screen::InfoOn = false;
+    engine::LevelMode = engine::LevelAverageTime;
+    engine::MoveTime = 100;
     for (int half = 1; half <= 16 && !rules::GameOver; ++half) {
         const rules::Side side = rules::SideToMove;
         std::int32_t& total =
@@ -191,8 +194,8 @@ TEST(ThinkLevels, FixedTimeEndsAtTheLimitAndAverageTimeKeepsItsAverage) {
         const std::int32_t before = total;
         record::Think();
         const int played = (half + 1) / 2;
-        EXPECT_LE(total - before, 3 * rules::MoveTime) << half;
-        EXPECT_LE(std::abs(total - played * rules::MoveTime), 2 * rules::MoveTime) << half;
+        EXPECT_LE(total - before, 3 * engine::MoveTime) << half;
+        EXPECT_LE(std::abs(total - played * engine::MoveTime), 2 * engine::MoveTime) << half;
     }
 }
 
@@ -200,9 +203,9 @@ TEST(ThinkDisplay, TheInformationPanelShowsTheThink) {
     platform::UseHeadless();
     platform::HeadlessReset();
     engine_test::FreshGame();
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = 3;
-    rules::BookEnabled = false;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 3;
+    screen::BookEnabled = false;
     record::Think();
     EXPECT_EQ(" 3", FieldText(254, 436, 2));
     EXPECT_EQ("(20|20)", FieldText(134, 436, 7));
@@ -224,9 +227,9 @@ void PressSpaceAtSecondRootMove(int i, std::int16_t, std::int16_t) {
 
 TEST(Think, AnInterruptedFirstIterationPlaysOnlyALegalMove) {
     SetUpPieces({{"e1", K}, {"b1", rules::Knight}, {"e8", -R}, {"a8", -K}}, rules::White);
-    rules::LevelMode = rules::LevelAnalysis;
-    rules::SearchDepth = 30;
-    rules::BookEnabled = false;
+    engine::LevelMode = engine::LevelAnalysis;
+    engine::SearchDepth = 30;
+    screen::BookEnabled = false;
     engine::Observer.RootSearchStarted = PressSpaceAtSecondRootMove;
     record::Think();
     engine::Observer.RootSearchStarted = nullptr;

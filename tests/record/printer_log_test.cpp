@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/printer.h"
+#include "screen/menu.h"
 #include "tests/record/record_session.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(PrinterLog, PrinterThatCannotOpenSwitchesItselfOff) {
     setenv("ROCHADIX_PRINTER", "/nonexistent-directory/drucker.txt", 1);
     const auto menuItem = record_session::Area(368, 172, 433, 194);
     Dispatch({"DR"});
-    EXPECT_EQ(0, rules::PrinterOn);
+    EXPECT_EQ(0, screen::PrinterOn);
     EXPECT_EQ(1, record_session::Bells());
     EXPECT_EQ(menuItem, record_session::Area(368, 172, 433, 194));
     Dispatch({"E2E4", "E7E5"});
@@ -74,9 +75,9 @@ TEST_F(PrinterLog, PrinterThatCannotOpenSwitchesItselfOff) {
 TEST_F(PrinterLog, FailedWriteSwitchesOffAndTheGameGoesOn) {
     setenv("ROCHADIX_PRINTER", "/dev/full", 1);
     Dispatch({"DR"});
-    ASSERT_EQ(1, rules::PrinterOn);
+    ASSERT_EQ(1, screen::PrinterOn);
     Dispatch({"E2E4"});
-    EXPECT_EQ(0, rules::PrinterOn);
+    EXPECT_EQ(0, screen::PrinterOn);
     EXPECT_EQ(1, record_session::Bells());
     EXPECT_EQ(0, record::LineOpen);
     Dispatch({"E7E5", "ZU"});

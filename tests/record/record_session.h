@@ -11,8 +11,8 @@
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
 #include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "shell/dispatch.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -26,7 +26,7 @@ using session::Play;
 inline void StartUserGame() {
     session::Start();
     screen::DrawSideMarker();  // as the start-up does right after the whole screen
-    rules::ComputerOff = 1;
+    screen::ComputerOff = 1;
     platform::PrinterLog.clear();
 }
 

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "devices/mouse.h"
+#include "engine/level.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
 #include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "shell/dispatch.h"
 #include "shell/startup.h"
 #include "tests/rules/position_fixture.h"
@@ -48,7 +49,8 @@ TEST(ResultLine, EachWayAGameEndsByItself) {
         rules::NewGame();
         c.SetUp();
         screen::RedrawScreen();
-        rules::ComputerOff = 1;
+        engine::ShowLevel();
+        screen::ComputerOff = 1;
         for (std::size_t i = 0; i + 1 < c.Moves.size(); ++i) {
             shell::Dispatch(c.Moves[i]);
             ASSERT_FALSE(rules::GameOver) << c.Shown << " move " << i;

@@ -50,11 +50,11 @@ TEST_F(BoardViewTest, SquaresMapToTheirCornersInBothOrientations) {
                           {E4, 186, 211, 145, 170}};
     for (const Case& c : cases) {
         int x, y;
-        rules::BoardRotated = false;
+        screen::BoardRotated = false;
         screen::SquareCorner(c.S, x, y);
         EXPECT_EQ(c.X, x) << c.S;
         EXPECT_EQ(c.Y, y) << c.S;
-        rules::BoardRotated = true;
+        screen::BoardRotated = true;
         screen::SquareCorner(c.S, x, y);
         EXPECT_EQ(c.TurnedX, x) << c.S;
         EXPECT_EQ(c.TurnedY, y) << c.S;
@@ -63,7 +63,7 @@ TEST_F(BoardViewTest, SquaresMapToTheirCornersInBothOrientations) {
 
 TEST_F(BoardViewTest, A1IsDarkAndH1LightInBothOrientations) {
     for (bool rotated : {false, true}) {
-        rules::BoardRotated = rotated;
+        screen::BoardRotated = rotated;
         DrawBoard();
         int x, y;
         // The interior's last row and column keep the square's colour under a piece.
@@ -107,7 +107,7 @@ TEST_F(BoardViewTest, CoordinateStripsFollowTheOrientation) {
     };
     const Case cases[] = {{false, "abcdefgh", "87654321"}, {true, "hgfedcba", "12345678"}};
     for (const Case& c : cases) {
-        rules::BoardRotated = c.Rotated;
+        screen::BoardRotated = c.Rotated;
         DrawBoard();
         // Centred labels: the glyph cell starts 4 pixels left of and above the label's point.
         EXPECT_EQ(c.Files, Strip(33, 31, 41, 0));
@@ -127,9 +127,9 @@ TEST_F(BoardViewTest, CoordinateStripsFollowTheOrientation) {
 
 TEST_F(BoardViewTest, CoordinatesOffLeavesPlainGreyStrips) {
     DrawBoard();
-    rules::ShowCoordinates = false;
+    screen::ShowCoordinates = false;
     for (bool rotated : {false, true}) {
-        rules::BoardRotated = rotated;
+        screen::BoardRotated = rotated;
         screen::DrawCoordinates();
         screen::DrawAllPieces();
         EXPECT_TRUE(AllColour(27, 30, 335, 40, 7));
@@ -150,7 +150,7 @@ TEST_F(BoardViewTest, PiecesShowTheImagesOfTheFile) {
     std::vector<std::uint8_t> shown(platform::ImageSize(0, 0, 30, 30));
     ASSERT_EQ(502u, shown.size());
     for (bool rotated : {false, true}) {
-        rules::BoardRotated = rotated;
+        screen::BoardRotated = rotated;
         DrawBoard();
         for (rules::Square s = A1; s <= H8; ++s) {
             rules::PieceCode p = rules::Board[s];
@@ -264,7 +264,7 @@ TEST_F(BoardViewTest, TurningTwiceGivesBackTheSamePicture) {
     DrawBoard();
     std::vector<std::uint8_t> start = Screen();
     for (int turn = 0; turn < 2; ++turn) {
-        rules::BoardRotated = !rules::BoardRotated;
+        screen::BoardRotated = !screen::BoardRotated;
         screen::DrawCoordinates();
         screen::DrawAllPieces();
         EXPECT_EQ(turn == 1, start == Screen());

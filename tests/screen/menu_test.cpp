@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "devices/sound.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
 #include "screen_test_support.h"
 
 namespace {
@@ -52,19 +55,19 @@ TEST_F(MenuTest, TogglesShowTheNextActionAndLeaveNoTrace) {
     };
     const Case cases[] = {
         {2,
-         [] { rules::ComputerOff = 1 - rules::ComputerOff; },
+         [] { screen::ComputerOff = 1 - screen::ComputerOff; },
          {{368, 52}, 2, "  aus"},
          {{364, 52}, 2, "   an"}},
         {4,
-         [] { rules::ShowCoordinates = !rules::ShowCoordinates; },
+         [] { screen::ShowCoordinates = !screen::ShowCoordinates; },
          {{368, 100}, 2, "  aus"},
          {{364, 100}, 2, "   an"}},
         {6,
-         [] { rules::SoundOn = !rules::SoundOn; },
+         [] { devices::SoundOn = !devices::SoundOn; },
          {{368, 153}, 1, "Ton aus"},
          {{364, 153}, 1, " Ton an"}},
         {7,
-         [] { rules::PrinterOn = 1 - rules::PrinterOn; },
+         [] { screen::PrinterOn = 1 - screen::PrinterOn; },
          {{368, 172},
           2,
           "Z\x81"
@@ -74,11 +77,11 @@ TEST_F(MenuTest, TogglesShowTheNextActionAndLeaveNoTrace) {
           "Z\x81"
           "ge aus"}},
         {9,
-         [] { rules::BookEnabled = !rules::BookEnabled; },
+         [] { screen::BookEnabled = !screen::BookEnabled; },
          {{364, 225}, 1, "Buch aus"},
          {{368, 225}, 1, "Buch an"}},
         {15,
-         [] { rules::InfoOn = !rules::InfoOn; },
+         [] { screen::InfoOn = !screen::InfoOn; },
          {{364, 368}, 1, "Info aus"},
          {{368, 368}, 1, "Info an"}},
     };

@@ -7,9 +7,9 @@
 #include "platform/font8x8.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
-#include "rules/settings.h"
 #include "screen/layout.h"
 #include "screen/panels.h"
+#include "shell/startup.h"
 
 namespace screen_test {
 
@@ -72,7 +72,7 @@ inline bool AllColour(int x1, int y1, int x2, int y2, int colour) {
 inline void FreshSurface() {
     platform::HeadlessReset();
     platform::ClearDevice();
-    rules::SetSettingDefaults();
+    shell::SetSettingDefaults();
     screen::ThickBevel = true;
 }
 

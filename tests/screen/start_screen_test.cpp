@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devices/mouse.h"
+#include "engine/level.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "record/game_move.h"
@@ -200,7 +201,7 @@ TEST_F(FreshStart, DrawingLeavesThePointerShown) {
     ASSERT_TRUE(devices::MousePresent);
     EXPECT_TRUE(platform::MousePointerVisible());
     screen::RedrawScreen();
-    screen::ShowLevel();
+    engine::ShowLevel();
     screen::ClearSearchInfo();
     screen::DrawSideMarker();
     EXPECT_TRUE(platform::MousePointerVisible());
@@ -220,7 +221,7 @@ TEST_F(FreshStart, SideMarkerMovesWithTheSideToMove) {
 TEST_F(FreshStart, APlayedMoveChangesOnlyItsSquaresOnTheBoard) {
     for (bool rotated : {false, true}) {
         screen_test::FreshSurface();
-        rules::BoardRotated = rotated;
+        screen::BoardRotated = rotated;
         shell::RunProgram();
         std::uint8_t before[387][362];
         for (int y = 0; y <= 386; ++y) {
@@ -257,23 +258,23 @@ TEST(ShowLevel, FollowsTheLevelMode) {
         const char* Text;
     };
     const Case cases[] = {
-        {rules::LevelFixedDepth, 1500, "Suchtiefe 7"},
-        {rules::LevelFixedTime, 1599, "15 s/Zug (fest)"},
-        {rules::LevelAverageTime, 12000, "120 s/Zug (Durchschnitt)"},
-        {rules::LevelAnalysis, 1500, "Analyse"},
+        {engine::LevelFixedDepth, 1500, "Suchtiefe 7"},
+        {engine::LevelFixedTime, 1599, "15 s/Zug (fest)"},
+        {engine::LevelAverageTime, 12000, "120 s/Zug (Durchschnitt)"},
+        {engine::LevelAnalysis, 1500, "Analyse"},
     };
     for (const Case& c : cases) {
         screen_test::FreshSurface();
         screen::DrawInfoPanel();
-        rules::LevelMode = c.Mode;
-        rules::MoveTime = c.Time;
-        rules::SearchDepth = 7;
-        screen::ShowLevel();
+        engine::LevelMode = c.Mode;
+        engine::MoveTime = c.Time;
+        engine::SearchDepth = 7;
+        engine::ShowLevel();
         EXPECT_EQ(std::string(c.Text) + std::string(26 - std::string(c.Text).size(), ' '),
                   FieldText(screen::LevelField, 26));
     }
-    rules::LevelMode = 9;
-    screen::ShowLevel();
+    engine::LevelMode = 9;
+    engine::ShowLevel();
     EXPECT_EQ("Analyse", FieldText(screen::LevelField, 7));
 }
 

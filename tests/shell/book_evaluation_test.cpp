@@ -7,7 +7,9 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/level.h"
 #include "platform/headless/headless.h"
+#include "screen/menu.h"
 #include "tests/book/book_scratch.h"
 #include "tests/screen/screen_test_support.h"
 
@@ -18,12 +20,12 @@ using BookEvaluation = BookScratch;
 TEST_F(BookEvaluation, EvaluateBookFileWithoutTheBookDoesNothing) {
     shell::EvaluateBookFile();
     EXPECT_FALSE(std::filesystem::exists("gesamt.txt"));
-    EXPECT_TRUE(rules::BookEnabled);
+    EXPECT_TRUE(screen::BookEnabled);
 }
 
 TEST_F(BookEvaluation, EvaluatedRecordsAreSkippedAndTheLevelIsNamed) {
     WriteBook({{"E2E4E7E5", 10}, {"D2D4", -5}}, "gesamt.fbk");
-    rules::SearchDepth = 4;
+    engine::SearchDepth = 4;
     shell::EvaluateBookFile();
     EXPECT_EQ("\r\nSuchtiefe: 4\r\n", ReadFile("gesamt.txt"));
     EXPECT_EQ("Variante: 2/2", screen_test::FieldText(screen::InputField, 13));
@@ -31,17 +33,17 @@ TEST_F(BookEvaluation, EvaluatedRecordsAreSkippedAndTheLevelIsNamed) {
     ASSERT_EQ(2u, records.size());
     EXPECT_EQ(10, records[0].LineValue);
     EXPECT_EQ(-5, records[1].LineValue);
-    EXPECT_FALSE(rules::BookEnabled);
+    EXPECT_FALSE(screen::BookEnabled);
 
-    rules::SearchDepth = 30;
-    rules::MoveTime = 1599;
+    engine::SearchDepth = 30;
+    engine::MoveTime = 1599;
     shell::EvaluateBookFile();
     EXPECT_EQ("\r\nSuchtiefe: 4\r\n\r\nZeit pro Zug: 15s\r\n", ReadFile("gesamt.txt"));
 }
 
 TEST_F(BookEvaluation, AVariationThatCannotBePlayedGetsAnErrorBlockAndKeeps9999) {
     WriteBook({{"E2E4", 7}, {"E2E5E7E5", 9999}}, "gesamt.fbk");
-    rules::SearchDepth = 2;
+    engine::SearchDepth = 2;
     shell::EvaluateBookFile();
     EXPECT_EQ(
         "\r\nSuchtiefe: 2\r\n\r\n### Fehler in Variante 2 im Halbzug 1\r\ne2e5e7e5 9999\r\n\r\n",
@@ -52,8 +54,8 @@ TEST_F(BookEvaluation, AVariationThatCannotBePlayedGetsAnErrorBlockAndKeeps9999)
 TEST_F(BookEvaluation, ScoresAreStoredFromWhitesViewAndReported) {
     // Black to move takes the queen on g4, white to move the queen on g5.
     WriteBook({{"", 9999}, {"E2E4D7D5D1G4", 9999}, {"E2E4E7E5D2D4D8G5C1", 9999}}, "gesamt.fbk");
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = 3;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 3;
     shell::EvaluateBookFile();
     const auto records = ReadBook("gesamt.fbk");
     ASSERT_EQ(3u, records.size());
@@ -71,13 +73,13 @@ TEST_F(BookEvaluation, ScoresAreStoredFromWhitesViewAndReported) {
     std::getline(text, line);
     EXPECT_EQ("e2e4d7d5d1g4 " + std::to_string(records[1].LineValue) + "\r", line);
     EXPECT_EQ(0, rules::HistoryIndex);  // a new game at the end
-    EXPECT_FALSE(rules::BookEnabled);
+    EXPECT_FALSE(screen::BookEnabled);
 }
 
 TEST_F(BookEvaluation, EscStopsTheRunAfterTheCurrentRecord) {
     WriteBook({{"E2E4", 9999}, {"D2D4", 9999}}, "gesamt.fbk");
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = 2;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 2;
     platform::QueueKeys("\x1b");
     shell::EvaluateBookFile();
     const auto records = ReadBook("gesamt.fbk");
@@ -95,8 +97,8 @@ TEST_F(BookEvaluation, WorkersWriteTheSameFilesAsTheSerialRun) {
     const std::vector<book::BookRecord> records = {
         {"E2E4E7E5G1F3", 9999}, {"D2D4", 12},       {"E2E5", 9999},        {"C2C4E7E5", 9999},
         {"G1F3D7D5G2G3", 9999}, {"E2E4C7C5", 9999}, {"D2D4G8F6C2C4", 9999}};
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = 3;
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 3;
     WriteBook(records, "gesamt.fbk");
     shell::EvaluateBookFile();
     shell::EvaluateBookFile();

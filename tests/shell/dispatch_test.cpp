@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "devices/sound.h"
+#include "engine/level.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "shell/main_loop.h"
+#include "shell/startup.h"
 
 namespace {
 
 class DispatchTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        rules::SetSettingDefaults();
+        shell::SetSettingDefaults();
         rules::NewGame();
         shell::QuitRequested = false;
     }
@@ -23,12 +28,12 @@ TEST_F(DispatchTest, TogglesFlipTheirSettingInAnyCase) {
         bool (*Read)();
     };
     const Case cases[] = {
-        {"ton", [] { return rules::SoundOn; }},
-        {"Ka", [] { return rules::ShowCoordinates; }},
-        {"BD", [] { return rules::BoardRotated; }},
-        {"info", [] { return rules::InfoOn; }},
-        {"dr", [] { return rules::PrinterOn == 1; }},
-        {"mZ", [] { return rules::ComputerOff == 1; }},
+        {"ton", [] { return devices::SoundOn; }},
+        {"Ka", [] { return screen::ShowCoordinates; }},
+        {"BD", [] { return screen::BoardRotated; }},
+        {"info", [] { return screen::InfoOn; }},
+        {"dr", [] { return screen::PrinterOn == 1; }},
+        {"mZ", [] { return screen::ComputerOff == 1; }},
     };
     for (const Case& c : cases) {
         bool before = c.Read();
@@ -42,16 +47,16 @@ TEST_F(DispatchTest, TogglesFlipTheirSettingInAnyCase) {
 TEST_F(DispatchTest, BookWordsSetRatherThanToggle) {
     shell::Dispatch("buchaus");
     shell::Dispatch("buchaus");
-    EXPECT_FALSE(rules::BookEnabled);
+    EXPECT_FALSE(screen::BookEnabled);
     shell::Dispatch("BUCHAN");
-    EXPECT_TRUE(rules::BookEnabled);
+    EXPECT_TRUE(screen::BookEnabled);
 }
 
 TEST_F(DispatchTest, AnalysisSetsModeAndFullDepth) {
-    rules::SearchDepth = 5;
+    engine::SearchDepth = 5;
     shell::Dispatch("as");
-    EXPECT_EQ(rules::LevelAnalysis, rules::LevelMode);
-    EXPECT_EQ(30, rules::SearchDepth);
+    EXPECT_EQ(engine::LevelAnalysis, engine::LevelMode);
+    EXPECT_EQ(30, engine::SearchDepth);
 }
 
 TEST_F(DispatchTest, EnRequestsTheEndButNearMissesDoNot) {

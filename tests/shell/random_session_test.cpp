@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "engine/level.h"
 #include "tests/shell/session.h"
 
 namespace {
@@ -140,8 +141,8 @@ class RandomPlayer {
 
 // A think at a high level would take long; every action starts at depth 1 or 2.
 void KeepTheComputerQuick(int depth) {
-    rules::LevelMode = rules::LevelFixedDepth;
-    rules::SearchDepth = static_cast<std::int16_t>(depth);
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = static_cast<std::int16_t>(depth);
 }
 
 TEST(RandomSession, ThousandsOfActionsKeepTheGameConsistent) {

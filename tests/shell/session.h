@@ -4,9 +4,10 @@
 #include <string>
 
 #include "devices/mouse.h"
+#include "engine/level.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "screen/board_view.h"
 #include "screen/info_panels.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -19,17 +20,18 @@ inline void Start() {
     platform::HeadlessReset();
     shell::ResetProgram();
     screen::RedrawScreen();
+    engine::ShowLevel();
     platform::ToneLog.clear();
 }
 
 // The centre of a square as the screen shows it, "e2" style.
 inline int SquareX(const char* name) {
-    int f = rules::BoardRotated ? 'h' - name[0] : name[0] - 'a';
+    int f = screen::BoardRotated ? 'h' - name[0] : name[0] - 'a';
     return screen::GridX + screen::CellSize * f + screen::CellSize / 2;
 }
 
 inline int SquareY(const char* name) {
-    int r = rules::BoardRotated ? name[1] - '1' : '8' - name[1];
+    int r = screen::BoardRotated ? name[1] - '1' : '8' - name[1];
     return screen::GridY + screen::CellSize * r + screen::CellSize / 2;
 }
 

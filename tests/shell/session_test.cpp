@@ -7,8 +7,15 @@
 #include <cstring>
 #include <vector>
 
+#include "book/book.h"
+#include "devices/sound.h"
+#include "engine/level.h"
 #include "platform/surface.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "shell/dispatch.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -29,8 +36,8 @@ class WithComputer : public Session {
    protected:
     void SetUp() override {
         Session::SetUp();
-        rules::LevelMode = rules::LevelFixedDepth;
-        rules::SearchDepth = 1;
+        engine::LevelMode = engine::LevelFixedDepth;
+        engine::SearchDepth = 1;
     }
 };
 
@@ -39,7 +46,7 @@ class UserOnly : public Session {
    protected:
     void SetUp() override {
         Session::SetUp();
-        rules::ComputerOff = 1;
+        screen::ComputerOff = 1;
     }
 };
 
@@ -106,7 +113,7 @@ TEST_F(UserOnly, CornerSquaresInBothOrientations) {
                           {true, 344, 369, "a8"},
                           {true, 17 + 41 * 4 + 3, 42 + 41 * 6 + 3, "d7"}};
     for (const Case& c : cases) {
-        rules::BoardRotated = c.Rotated;
+        screen::BoardRotated = c.Rotated;
         shell::CommandText.clear();
         platform::QueueClick(c.X, c.Y, 0);
         Play();
@@ -124,8 +131,8 @@ TEST_F(UserOnly, ClicksThatEndElsewhereDoNothing) {
     platform::QueueClick(620, 30, 0);
     Play();
     EXPECT_EQ("e2", shell::CommandText);
-    EXPECT_TRUE(rules::SoundOn);
-    EXPECT_EQ(0, rules::PrinterOn);
+    EXPECT_TRUE(devices::SoundOn);
+    EXPECT_EQ(0, screen::PrinterOn);
     EXPECT_EQ(0, Bells());
 }
 
@@ -135,13 +142,13 @@ TEST_F(UserOnly, MenuRowsGiveTheirCommands) {
         bool (*Changed)();
     };
     const Case cases[] = {
-        {62, [] { return rules::ComputerOff == 0; }},
-        {110, [] { return !rules::ShowCoordinates; }},
-        {135, [] { return rules::BoardRotated; }},
-        {160, [] { return !rules::SoundOn; }},
-        {230, [] { return !rules::BookEnabled; }},
-        {230, [] { return rules::BookEnabled; }},  // the row now says "buchan"
-        {370, [] { return !rules::InfoOn; }},
+        {62, [] { return screen::ComputerOff == 0; }},
+        {110, [] { return !screen::ShowCoordinates; }},
+        {135, [] { return screen::BoardRotated; }},
+        {160, [] { return !devices::SoundOn; }},
+        {230, [] { return !screen::BookEnabled; }},
+        {230, [] { return screen::BookEnabled; }},  // the row now says "buchan"
+        {370, [] { return !screen::InfoOn; }},
     };
     for (const Case& c : cases) {
         platform::QueueClick(400, c.Y, 0);
@@ -262,7 +269,7 @@ TEST_F(UserOnly, WithoutSoundNothingSounds) {
     EXPECT_EQ(6u, platform::ToneLog.size());  // two bells, two clicks of two tones
     platform::ToneLog.clear();
     Play("ton\re2e5\re2e4\r-\b");
-    EXPECT_FALSE(rules::SoundOn);
+    EXPECT_FALSE(devices::SoundOn);
     EXPECT_TRUE(platform::ToneLog.empty());
     EXPECT_EQ(0, rules::HistoryIndex);
 }
@@ -294,25 +301,25 @@ TEST_F(UserOnly, LevelCommandsAndTheirDialogs) {
         int Bells;
     };
     const Case cases[] = {
-        {"as\r", "Analyse", rules::LevelAnalysis, 30, 1500, 0},
-        {"st\r12\r", "Suchtiefe 12", rules::LevelFixedDepth, 12, 1500, 0},
-        {"st\r35\r12\r", "Suchtiefe 12", rules::LevelFixedDepth, 12, 1500, 1},
-        {"st\r12\b5\r", "Suchtiefe 15", rules::LevelFixedDepth, 15, 1500, 0},
+        {"as\r", "Analyse", engine::LevelAnalysis, 30, 1500, 0},
+        {"st\r12\r", "Suchtiefe 12", engine::LevelFixedDepth, 12, 1500, 0},
+        {"st\r35\r12\r", "Suchtiefe 12", engine::LevelFixedDepth, 12, 1500, 1},
+        {"st\r12\b5\r", "Suchtiefe 15", engine::LevelFixedDepth, 15, 1500, 0},
         // 0, an empty number, a letter, a sixth digit, a value beyond the bounds, then 7.
-        {"ST\r0\r\rx123456\r7\r", "Suchtiefe 7", rules::LevelFixedDepth, 7, 1500, 5},
-        {"fz\r9999\r", "9999 s/Zug (fest)", rules::LevelFixedTime, 30, 999900, 0},
-        {"fz\r10000\r\b\b", "15 s/Zug (fest)", rules::LevelFixedTime, 30, 1500, 3},
-        {"dz\r007\r", "7 s/Zug (Durchschnitt)", rules::LevelAverageTime, 30, 700, 0},
+        {"ST\r0\r\rx123456\r7\r", "Suchtiefe 7", engine::LevelFixedDepth, 7, 1500, 5},
+        {"fz\r9999\r", "9999 s/Zug (fest)", engine::LevelFixedTime, 30, 999900, 0},
+        {"fz\r10000\r\b\b", "15 s/Zug (fest)", engine::LevelFixedTime, 30, 1500, 3},
+        {"dz\r007\r", "7 s/Zug (Durchschnitt)", engine::LevelAverageTime, 30, 700, 0},
     };
     for (const Case& c : cases) {
-        rules::SetSettingDefaults();
-        rules::ComputerOff = 1;
+        shell::SetSettingDefaults();
+        screen::ComputerOff = 1;
         platform::ToneLog.clear();
         Play(c.Keys);
         EXPECT_EQ(c.Level, session::LevelText()) << c.Keys;
-        EXPECT_EQ(c.Mode, rules::LevelMode) << c.Keys;
-        EXPECT_EQ(c.Depth, rules::SearchDepth) << c.Keys;
-        EXPECT_EQ(c.MoveTime, rules::MoveTime) << c.Keys;
+        EXPECT_EQ(c.Mode, engine::LevelMode) << c.Keys;
+        EXPECT_EQ(c.Depth, engine::SearchDepth) << c.Keys;
+        EXPECT_EQ(c.MoveTime, engine::MoveTime) << c.Keys;
         EXPECT_EQ(c.Bells, Bells()) << c.Keys;
         EXPECT_EQ("", CommandField()) << c.Keys;
     }
@@ -321,9 +328,9 @@ TEST_F(UserOnly, LevelCommandsAndTheirDialogs) {
 TEST_F(UserOnly, InputEndingInsideADialogLeavesItsSettingAlone) {
     for (const char* keys : {"st\r1", "fz\r", "wb\r"}) {
         Play(keys);
-        EXPECT_EQ(rules::LevelFixedTime, rules::LevelMode) << keys;
-        EXPECT_EQ(1500, rules::MoveTime) << keys;
-        EXPECT_EQ("tunier.fbk", rules::BookFileName) << keys;
+        EXPECT_EQ(engine::LevelFixedTime, engine::LevelMode) << keys;
+        EXPECT_EQ(1500, engine::MoveTime) << keys;
+        EXPECT_EQ("tunier.fbk", book::BookFileName) << keys;
         EXPECT_EQ("", CommandField()) << keys;
     }
 }
@@ -367,9 +374,9 @@ TEST_F(WithComputer, ItAnswersAUserMove) {
 TEST_F(WithComputer, SpaceSpInAnyCaseAndTheMenuMoveItNow) {
     for (const char* keys : {" ", "sp\r", "Sp\r", "SP\r", ""}) {
         session::Start();
-        rules::LevelMode = rules::LevelFixedDepth;
-        rules::SearchDepth = 1;
-        rules::ComputerOff = 1;
+        engine::LevelMode = engine::LevelFixedDepth;
+        engine::SearchDepth = 1;
+        screen::ComputerOff = 1;
         if (*keys == '\0') {
             platform::QueueClick(400, 88, 0);  // "rechne"
         }

@@ -8,11 +8,15 @@
 #include <string>
 
 #include "book/book.h"
+#include "devices/sound.h"
+#include "engine/level.h"
 #include "engine/search.h"
 #include "platform/headless/headless.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
+#include "screen/menu.h"
 #include "shell/main_loop.h"
 
 namespace {
@@ -34,18 +38,19 @@ TEST_F(Startup, WithoutVgaOnlyTheTwoLinesAppearAndTheExitCodeIsZero) {
 }
 
 TEST_F(Startup, DefaultsAreThoseOfAFreshStart) {
-    rules::SoundOn = false;
-    rules::BookFileName = "blitz.fbk";
+    devices::SoundOn = false;
+    book::BookFileName = "blitz.fbk";
     book::BookOpen = true;
     shell::ResetProgram();
-    EXPECT_TRUE(rules::SoundOn && rules::ShowCoordinates && rules::BookEnabled && rules::InfoOn);
-    EXPECT_FALSE(rules::BoardRotated || book::BookOpen);
-    EXPECT_EQ(0, rules::PrinterOn);
-    EXPECT_EQ(0, rules::ComputerOff);
-    EXPECT_EQ(rules::LevelFixedTime, rules::LevelMode);
-    EXPECT_EQ(30, rules::SearchDepth);
-    EXPECT_EQ(1500, rules::MoveTime);
-    EXPECT_EQ("tunier.fbk", rules::BookFileName);
+    EXPECT_TRUE(devices::SoundOn && screen::ShowCoordinates && screen::BookEnabled &&
+                screen::InfoOn);
+    EXPECT_FALSE(screen::BoardRotated || book::BookOpen);
+    EXPECT_EQ(0, screen::PrinterOn);
+    EXPECT_EQ(0, screen::ComputerOff);
+    EXPECT_EQ(engine::LevelFixedTime, engine::LevelMode);
+    EXPECT_EQ(30, engine::SearchDepth);
+    EXPECT_EQ(1500, engine::MoveTime);
+    EXPECT_EQ("tunier.fbk", book::BookFileName);
 }
 
 // A session that ends in the middle of a command leaves its game, settings and text behind; the
@@ -60,8 +65,8 @@ TEST_F(Startup, ResetClearsWhatASessionLeftBehind) {
     shell::ResetProgram();
     EXPECT_EQ("", shell::CommandText);
     EXPECT_FALSE(shell::CommandComplete || shell::QuitRequested);
-    EXPECT_TRUE(rules::SoundOn);
-    EXPECT_EQ(0, rules::ComputerOff);
+    EXPECT_TRUE(devices::SoundOn);
+    EXPECT_EQ(0, screen::ComputerOff);
     EXPECT_EQ(0, rules::HistoryIndex);
     EXPECT_EQ("", rules::GameMoveText);
     EXPECT_EQ(0, engine::Killers[2][0].From);

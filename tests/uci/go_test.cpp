@@ -4,12 +4,13 @@
 
 #include <deque>
 
+#include "devices/sound.h"
 #include "engine/search.h"
 #include "engine/think.h"
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
-#include "rules/settings.h"
+#include "shell/startup.h"
 #include "tests/uci/uci_fixture.h"
 #include "uci/listen.h"
 
@@ -33,7 +34,7 @@ class GoTest : public UciTest {
    protected:
     void SetUp() override {
         UciTest::SetUp();
-        rules::SetSettingDefaults();
+        shell::SetSettingDefaults();
         platform::UseHeadless();
         platform::HeadlessReset();
         LinesDuringSearch.clear();
@@ -208,7 +209,7 @@ TEST_F(GoTest, LimitsOfAGo) {
 
 // Fixed time: the think ends at its deadline in milliseconds; here a key poll takes 10 ms.
 TEST_F(GoTest, MoveTimeIsKeptToTheMillisecond) {
-    rules::SoundOn = false;  // as in rochadix-uci: the click of the move would add its delay
+    devices::SoundOn = false;  // as in rochadix-uci: the click of the move would add its delay
     for (const int ms : {10, 50, 230}) {
         Send("position startpos");
         const std::int64_t before = platform::Milliseconds();
@@ -221,7 +222,7 @@ TEST_F(GoTest, MoveTimeIsKeptToTheMillisecond) {
 
 // A ponder search runs until the ponderhit, then on the clock from there.
 TEST_F(GoTest, PonderHitStartsTheClock) {
-    rules::SoundOn = false;
+    devices::SoundOn = false;
     LinesDuringSearch = {"isready", "isready", "isready", "ponderhit"};
     const std::int64_t before = platform::Milliseconds();
     BestMove(Send("go ponder movetime 100"), "position startpos");
