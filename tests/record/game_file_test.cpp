@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "record/game_load.h"
 #include "rules/fen.h"
 #include "tests/record/record_session.h"
 
@@ -116,6 +117,10 @@ TEST_F(GameFile, AnotherProgramReadsTheGameToTheSamePosition) {
         "e1g1\rd6d2\r");
     const std::string fen = rules::CurrentFen();
     record::KeepGame();
+    ASSERT_EQ(1, record::LoadFen("4k3/8/8/8/8/8/8/R3K2R b KQ - 0 30"));
+    Play("e8d7\re1c1\rd7c7\rd1d8\r");
+    const std::string setUpFen = rules::CurrentFen();
+    record::KeepGame();
     const std::filesystem::path out = dir_ / "out.pgn";
     const std::filesystem::path log = dir_ / "log.txt";
     const std::string command = std::string(tool) + " -s -F -o " + out.string() + " " +
@@ -127,6 +132,7 @@ TEST_F(GameFile, AnotherProgramReadsTheGameToTheSamePosition) {
     std::string replayed;
     platform::ReadWholeFile(out.string(), replayed);
     EXPECT_NE(std::string::npos, replayed.find("{ \"" + fen + "\" }")) << replayed << fen;
+    EXPECT_NE(std::string::npos, replayed.find("{ \"" + setUpFen + "\" }")) << replayed;
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST_F(GameLoad, APlayedGameSavedAndLoadedGivesTheSameMoves) {
     std::string after;
     platform::ReadWholeFile(record::GamesFile, after);
     EXPECT_EQ(first, after);  // a loaded game is kept already
+    const std::size_t names = first.find("[White ");
+    EXPECT_EQ(first.substr(names), record::GamePgn().substr(names));
     Play("zu\rzu\r");
     EXPECT_EQ(8, rules::HistoryIndex);
     Play("++");
