@@ -36,9 +36,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
     ctest --test-dir build-sanitize --output-on-failure -j$jobs
 
 if command -v clang++ >/dev/null 2>&1; then
-    echo "== fuzz target: move entry and the UCI line parser (clang, libFuzzer)"
+    echo "== fuzz target: moves, UCI lines, FENs, games, scripts, variations (clang, libFuzzer)"
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DROCHADIX_SANITIZE=ON -DROCHADIX_E2E=OFF >/dev/null
+        -DROCHADIX_SANITIZE=ON -DROCHADIX_FUZZ=ON -DROCHADIX_E2E=OFF >/dev/null
     cmake --build build-fuzz -j$jobs --target rochadix_fuzz_rules
     ctest --test-dir build-fuzz -R rules_fuzz --output-on-failure
 fi

@@ -1,5 +1,8 @@
-// One fuzz input: lines of bytes for move entry and for the UCI front-end, the board invariants
-// checked after every line. Shared by the libFuzzer target and the randomized unit test.
+// One fuzz input: its first byte chooses an entry point (the byte modulo EntryCount; the digits
+// '0'..'5' name them in order), the rest is that entry point's text. Line by line for move
+// entry, the UCI front-end and FENs; whole for a game text, an input script and a variation
+// text. The board invariants are checked after each piece. Shared by the libFuzzer target and
+// the randomized unit test.
 #pragma once
 
 #include <cstddef>
@@ -7,8 +10,12 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "book/book_file.h"
+#include "book/book_text.h"
 #include "platform/headless/headless.h"
+#include "record/game_load.h"
 #include "record/game_move.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
@@ -16,6 +23,8 @@
 #include "uci/uci_loop.h"
 
 namespace fuzz {
+
+enum Entry { MoveLines, UciLines, FenLines, GameText, InputScript, VariationText, EntryCount };
 
 // Lines that start a search, a bench or a deep perft would only make the run slow: of the go
 // commands only "go perft" up to depth 2 is passed on.
@@ -47,7 +56,61 @@ inline void CheckInvariants() {
     }
 }
 
-// The first byte chooses where the lines go: even to move entry, odd to the UCI front-end.
+// A line with a '/' is read as a FEN, any other as a move.
+inline void RunLine(Entry entry, const std::string& line) {
+    if (entry == UciLines) {
+        if (!Skipped(line)) {
+            uci::HandleLine(line);
+        }
+    } else if (entry == FenLines && line.find('/') != std::string::npos) {
+        record::LoadFen(line);
+    } else {
+        record::PlayMoveText(line);
+        rules::RootSide = rules::SideToMove;
+    }
+}
+
+// Script items are only parsed: a fuzzed snapshot or clipboard file would write anywhere, so
+// the queue is dropped unplayed (RunInput resets the backend), and "clipboardfile" lines,
+// which read a file, are left out.
+inline void RunScript(const std::string& text) {
+    std::istringstream lines(text);
+    std::string script;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("clipboardfile") == std::string::npos) {
+            script += line + '\n';
+        }
+    }
+    platform::QueueScript(script);
+}
+
+// Every variation read back from its 258-byte record exactly as it went in.
+inline void RunVariations(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<book::BookRecord> records;
+    std::vector<std::string> errors;
+    book::ReadVariationText(in, records, errors);
+    for (const book::BookRecord& record : records) {
+        std::uint8_t bytes[book::BookRecordSize];
+        book::BookRecord back;
+        book::EncodeBookRecord(record, bytes);
+        book::DecodeBookRecord(bytes, back);
+        if (back.LineText != record.LineText || back.LineValue != record.LineValue) {
+            std::abort();
+        }
+    }
+}
+
+inline void RunWhole(Entry entry, const std::string& text) {
+    if (entry == GameText) {
+        record::LoadGameText(text, 0, "fuzz", false);
+    } else if (entry == InputScript) {
+        RunScript(text);
+    } else {
+        RunVariations(text);
+    }
+}
+
 inline void RunInput(const std::uint8_t* data, std::size_t size) {
     static std::ostringstream sink;
     static const bool started = [] {
@@ -60,24 +123,23 @@ inline void RunInput(const std::uint8_t* data, std::size_t size) {
     std::ostream* const previous = uci::ReplyStream;
     uci::ReplyStream = &sink;
     uci::StartGame();
-    const bool toUci = size > 0 && (data[0] & 1) != 0;
-    std::string line;
-    for (std::size_t i = size > 0 ? 1 : 0; i <= size; ++i) {
-        if (i < size && data[i] != '\n') {
-            line += static_cast<char>(data[i]);
-            continue;
-        }
-        if (toUci && !Skipped(line)) {
-            uci::HandleLine(line);
-        } else if (!toUci) {
-            record::PlayMoveText(line);
-            rules::RootSide = rules::SideToMove;
-        }
+    const Entry entry = size > 0 ? static_cast<Entry>(data[0] % EntryCount) : MoveLines;
+    const std::string text(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
+                           size > 0 ? size - 1 : 0);
+    if (entry == GameText || entry == InputScript || entry == VariationText) {
+        RunWhole(entry, text);
         CheckInvariants();
-        line.clear();
-        sink.str("");
+    } else {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            RunLine(entry, line);
+            CheckInvariants();
+            sink.str("");
+        }
     }
+    sink.str("");
     uci::ReplyStream = previous;
+    platform::HeadlessReset();  // no queue, no tone log left to grow over the next inputs
 }
 
 }  // namespace fuzz
