@@ -126,11 +126,15 @@ async function clickAt(page, [x, y]) {
   await new Promise(resolve => setTimeout(resolve, 200));
 }
 
-// Keys come one at a time, as a person types: the main loop drops keys typed within 50 ms.
-async function type(page, text) {
+// Each key only once the screen has shown the one before, as a person types: the main loop
+// drops keys that come within 50 ms of each other.
+async function type(page, text, enterShows = true) {
   for (const key of [...text, 'Enter']) {
+    const before = await regionText(page, WholeScreen);
     await page.keyboard.press(key);
-    await new Promise(resolve => setTimeout(resolve, 150));
+    if (key !== 'Enter' || enterShows) {
+      await waitForChange(page, WholeScreen, before, `key ${key} of ${text}`, 10);
+    }
   }
 }
 
@@ -212,7 +216,7 @@ try {
   await page.keyboard.press('Space');
   await waitForChange(page, MoveList, listUser, 'answer after the space bar', 10);
 
-  await type(page, 'en');
+  await type(page, 'en', false);
   await page.waitForSelector('#bildschirm.beendet', { timeout: 10000 });
   await Promise.all([page.waitForNavigation(), page.click('#neustart')]);
   await waitForPicture(page, reference.title, WholeScreen, 'title screen after the restart');
