@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/pawn_structure.h"
-#include "rules/board_rows.h"
 #include "rules/make_move.h"
+#include "rules/piece_sets.h"
 
 namespace engine {
 
@@ -85,13 +85,16 @@ constexpr int Kind(rules::PieceCode p) {
     return p + 6;
 }
 
+// The pieces' squares from the piece sets, the pawns left to their structure's entry.
 void ScanBoard(PieceLists& lists) {
-    std::memset(lists.Count, 0, sizeof lists.Count);
-    for (int row = 21; row <= 91; row += 10) {
-        for (unsigned files = rules::OccupiedFiles(row); files != 0; files &= files - 1) {
-            const int s = row + std::countr_zero(files);
-            const int k = Kind(Board[s]);
-            lists.Square[k][lists.Count[k]++] = static_cast<std::int16_t>(s);
+    for (const rules::PieceCode type : {rules::Rook, rules::Bishop, rules::Knight, rules::Queen}) {
+        for (const rules::PieceCode code : {type, static_cast<rules::PieceCode>(-type)}) {
+            const int k = Kind(code);
+            int n = 0;
+            for (std::uint64_t bits = rules::PieceSet(code); bits != 0; bits &= bits - 1) {
+                lists.Square[k][n++] = rules::SquareBits.Square[std::countr_zero(bits)];
+            }
+            lists.Count[k] = static_cast<std::int16_t>(n);
         }
     }
     lists.RookFiles[0] = 0;
@@ -315,8 +318,7 @@ int PositionalSum(int p, rules::Side side) {
     PieceLists lists;
     ScanBoard(lists);
     const PawnStructure& pawns =
-        LookUpPawns(lists.Square[Kind(rules::Pawn)], lists.Count[Kind(rules::Pawn)],
-                    lists.Square[Kind(-rules::Pawn)], lists.Count[Kind(-rules::Pawn)]);
+        LookUpPawns(rules::PieceSet(rules::Pawn), rules::PieceSet(-rules::Pawn));
     return PawnsScore(pawns, lists, p) + MinorsScore(lists) + RooksScore(pawns, lists) +
            QueensScore(lists) + KingsScore(p, side, pawns, lists);
 }
@@ -356,6 +358,7 @@ std::int16_t EvaluateUnchecked(std::int16_t alpha, std::int16_t beta, rules::Sid
 }  // namespace
 
 std::int16_t Evaluate(std::int16_t alpha, std::int16_t beta, rules::Side side) {
+    rules::IndexPieces();
     const rules::Square own =
         side == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
     const rules::Square other =

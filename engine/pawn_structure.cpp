@@ -1,8 +1,11 @@
 #include "engine/pawn_structure.h"
 
+#include <bit>
+#include <cassert>
 #include <cstring>
 
 #include "engine/evaluate.h"
+#include "rules/piece_sets.h"
 
 namespace engine {
 
@@ -35,29 +38,18 @@ struct Colour {
     }
 };
 
-struct SquareBits {
-    std::uint64_t Bit[120];  // 8 * (rank - 1) + (file - 1) as a set; 0 off the board
-};
-
-constexpr SquareBits MakeSquareBits() {
-    SquareBits bits{};
-    for (int s = 21; s <= 98; ++s) {
-        if (s % 10 != 0 && s % 10 != 9) {
-            bits.Bit[s] = std::uint64_t{1} << (8 * (s / 10 - 2) + s % 10 - 1);
-        }
-    }
-    return bits;
-}
-
-constexpr SquareBits Bits = MakeSquareBits();
-
-inline std::uint64_t SquareBit(int s) {
-    return Bits.Bit[s];
-}
-
 inline std::size_t Slot(std::uint64_t white, std::uint64_t black) {
     const std::uint64_t mix = white * 0x9E3779B97F4A7C15u ^ black * 0xC2B2AE3D27D4EB4Fu;
     return static_cast<std::size_t>(mix >> (64 - CacheBits));
+}
+
+// The squares of a set of at most 8 pawns, in scan order; returns their number.
+int Squares(std::uint64_t set, std::int16_t* squares) {
+    int n = 0;
+    for (; set != 0; set &= set - 1) {
+        squares[n++] = rules::SquareBits.Square[std::countr_zero(set)];
+    }
+    return n;
 }
 
 template <int C>
@@ -148,21 +140,17 @@ void MakeEntry(PawnStructure& e, const std::int16_t* white, int whiteCount,
 
 }  // namespace
 
-const PawnStructure& LookUpPawns(const std::int16_t* white, int whiteCount,
-                                 const std::int16_t* black, int blackCount) {
-    std::uint64_t whiteSet = 0;
-    std::uint64_t blackSet = 0;
-    for (int i = 0; i < whiteCount; ++i) {
-        whiteSet |= SquareBit(white[i]);
-    }
-    for (int i = 0; i < blackCount; ++i) {
-        blackSet |= SquareBit(black[i]);
-    }
-    PawnStructure& e = Cache[Slot(whiteSet, blackSet)];
-    if (e.WhitePawns != whiteSet || e.BlackPawns != blackSet) {
-        e.WhitePawns = whiteSet;
-        e.BlackPawns = blackSet;
-        MakeEntry(e, white, whiteCount, black, blackCount);
+const PawnStructure& LookUpPawns(std::uint64_t white, std::uint64_t black) {
+    assert(std::popcount(white) <= 8 && std::popcount(black) <= 8);
+    PawnStructure& e = Cache[Slot(white, black)];
+    if (e.WhitePawns != white || e.BlackPawns != black) {
+        std::int16_t whiteSquares[8];
+        std::int16_t blackSquares[8];
+        const int whiteCount = Squares(white, whiteSquares);
+        const int blackCount = Squares(black, blackSquares);
+        e.WhitePawns = white;
+        e.BlackPawns = black;
+        MakeEntry(e, whiteSquares, whiteCount, blackSquares, blackCount);
     }
     return e;
 }

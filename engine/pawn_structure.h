@@ -31,9 +31,9 @@ struct PawnStructure {
     PassedPawn Passed[2][8];
 };
 
-// The entry of the structure given by the pawn lists, made when it is not in the table.
+// The entry of the structure given by the two pawn sets (at most 8 pawns a side, as the rules
+// and the position reader allow), made when it is not in the table.
 // A zeroed entry is the true entry of the board without pawns, so the table needs no clearing.
-const PawnStructure& LookUpPawns(const std::int16_t* white, int whiteCount,
-                                 const std::int16_t* black, int blackCount);
+const PawnStructure& LookUpPawns(std::uint64_t white, std::uint64_t black);
 
 }  // namespace engine

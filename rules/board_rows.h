@@ -39,12 +39,7 @@ inline unsigned RankFiles(int rankStart, Mark mark) {
 
 }  // namespace board_rows
 
-// Bit f set when the square rankStart + f (f = 0 for the a-file) holds a piece.
-inline unsigned OccupiedFiles(int rankStart) {
-    return board_rows::RankFiles(rankStart, board_rows::NonZeroLanes);
-}
-
-// Bit f set when the square rankStart + f holds a piece of side.
+// Bit f set when the square rankStart + f (f = 0 for the a-file) holds a piece of side.
 inline unsigned OwnFiles(int rankStart, Side side) {
     if (side == White) {
         return board_rows::RankFiles(rankStart, [](std::uint64_t lanes) {

@@ -4,6 +4,7 @@
 
 #include "rules/make_move.h"
 #include "rules/notation.h"
+#include "rules/piece_sets.h"
 
 namespace rules {
 
@@ -259,6 +260,7 @@ FenFault ParseFenText(const std::string& text, FenPosition& fen) {
 
 void SetFenPosition(const FenPosition& fen) {
     std::memcpy(Board, fen.Board, sizeof Board);
+    IndexPieces();
     SideToMove = fen.SideToMove;
     RootSide = fen.SideToMove;
     SetSideCastling(fen, White, fen.Castling[0], fen.Castling[1]);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "rules/fen.h"
+#include "rules/piece_sets.h"
 
 namespace rules {
 
@@ -69,6 +70,7 @@ void NewGame() {
     HistoryIndex = 0;
     ReplayEnd = 0;
     std::memcpy(Board, InitialBoard, sizeof Board);
+    IndexPieces();
     WhiteKingSquare = 25;
     BlackKingSquare = 95;
     std::memset(HasCastled, 0, sizeof HasCastled);

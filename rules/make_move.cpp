@@ -2,11 +2,38 @@
 
 #include <cassert>
 
+#include "rules/piece_sets.h"
+
 namespace rules {
+
+namespace {
+
+// The piece sets before and after the move differ in these squares, so the same toggles make
+// and unmake it; mover is the piece that stood on From.
+void ToggleMove(const Move& move, Side side, PieceCode mover) {
+    TogglePiece(mover, move.From);
+    TogglePiece(move.Promotion != 0 ? static_cast<PieceCode>(side * move.Promotion) : mover,
+                move.To);
+    if (move.EpSquare != 0 && move.Captured != 0) {
+        TogglePiece(static_cast<PieceCode>(-side * Pawn), move.EpSquare);
+    } else if (move.Captured != 0) {
+        TogglePiece(static_cast<PieceCode>(-side * move.Captured), move.To);
+    }
+    if (move.Castling == KingSideCastling) {
+        TogglePiece(static_cast<PieceCode>(side * Rook), move.To + 1);
+        TogglePiece(static_cast<PieceCode>(side * Rook), move.To - 1);
+    } else if (move.Castling == QueenSideCastling) {
+        TogglePiece(static_cast<PieceCode>(side * Rook), move.To - 2);
+        TogglePiece(static_cast<PieceCode>(side * Rook), move.To + 1);
+    }
+}
+
+}  // namespace
 
 void MakeMove(int m) {
     const Move& move = MoveStack[m];
     const Side side = SideToMove;
+    ToggleMove(move, side, Board[move.From]);
     ++HistoryIndex;
     if (move.Captured != 0 || Board[move.From] == side * Pawn || move.Promotion != 0) {
         ReversibleCount = 0;
@@ -69,6 +96,8 @@ void UnmakeMove(int m) {
     // Entry 0 holds the count of the position the game started from (0 after NewGame).
     ReversibleCount = ReversibleHistory[HistoryIndex];
     const Side side = static_cast<Side>(-SideToMove);
+    ToggleMove(move, side,
+               move.Promotion != 0 ? static_cast<PieceCode>(side * Pawn) : Board[move.To]);
     SideToMove = side;
     --Ply;
     Board[move.From] = Board[move.To];
