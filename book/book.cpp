@@ -10,6 +10,7 @@
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "screen/info_panels.h"
+#include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace book {
@@ -24,34 +25,30 @@ std::string BookFileName;
 
 namespace {
 
-constexpr int InfoX = screen::InfoOrigin.X0;
-constexpr int InfoY = screen::InfoOrigin.Y0;
-constexpr int CommandX = screen::CommandOrigin.X0;
-constexpr int CommandY = screen::CommandOrigin.Y0;
 constexpr char OpeningBookText[] =
     "Er\x94"
     "ffnungsbuch";  // "Eröffnungsbuch"
 constexpr char BookPromptText[] = "Buch [t,b,s] ? ";
 
 void ShowBestLineField(const std::string& text) {
-    screen::TextField(InfoX, InfoY, 5, 7, text, screen::StylePlain, 74);
+    screen::TextField(screen::BestLineField, text, screen::StylePlain);
 }
 
 void ShowSearchField(const std::string& text) {
-    screen::TextField(InfoX, InfoY, 8, 5, text, screen::StylePlain, 14);
+    screen::TextField(screen::SearchStateField, text, screen::StylePlain);
 }
 
 void ShowBookError(const std::string& move) {
     const std::string text = "Buchfehler [" + move + "] V:" + std::to_string(CurrentLineNumber) +
                              " Z:" + std::to_string(rules::HistoryIndex + 1);
-    screen::TextField(InfoX, InfoY, 12, 1, text, screen::StylePlain, 31);
+    screen::TextField(screen::BookErrorField, text, screen::StylePlain);
 }
 
 // A line's value in the "Bewertung:" field, from the side to move's view.
 void ShowLineValue(std::int16_t value) {
     const int shown = rules::RootSide == rules::White ? value : -value;
-    engine::ShowScore(static_cast<std::int16_t>(shown), InfoX, InfoY, 51, 5, screen::StylePlain,
-                      13);
+    engine::ShowScore(static_cast<std::int16_t>(shown), screen::EvaluationField,
+                      screen::StylePlain);
 }
 
 std::string HalfMoveOf(const std::string& line, int k) {
@@ -98,10 +95,9 @@ bool Better(std::int16_t value, std::int16_t best) {
 // The book's continuation after the move just played, in the "HV:" field.
 void ShowContinuation(int wholeMoves) {
     ShowBestLineField("");
-    for (int j = 1; j <= wholeMoves - rules::HistoryIndex && j <= 15; ++j) {
+    for (int j = 1; j <= wholeMoves - rules::HistoryIndex && j <= screen::BookMovesShown; ++j) {
         const std::string move = HalfMoveOf(CurrentBookLine, rules::HistoryIndex + j - 1);
-        screen::TextField(InfoX, InfoY, 5 * j, 7, rules::LowerCaseText(move), screen::StylePlain,
-                          4);
+        screen::TextField(screen::BookMoveField(j), rules::LowerCaseText(move), screen::StylePlain);
     }
 }
 
@@ -218,7 +214,7 @@ std::string NextBookMove() {
 }
 
 void ChooseBook() {
-    screen::TextField(CommandX, CommandY, 3, 1, BookPromptText, screen::StylePlain, 21);
+    screen::TextField(screen::InputField, BookPromptText, screen::StylePlain);
     while (KeyArrives()) {
         std::uint8_t key = platform::ReadKey();
         if (key == 0) {
@@ -233,7 +229,7 @@ void ChooseBook() {
         }
         devices::Beep(devices::BeepError);
     }
-    screen::TextField(CommandX, CommandY, 3, 1, "", screen::StylePlain, 21);
+    screen::TextField(screen::InputField, "", screen::StylePlain);
 }
 
 void BookMoveRefused(const std::string& move) {

@@ -65,7 +65,7 @@ void Poll() {
     }
     const std::int32_t now = platform::ClockNow();
     if (screen::InfoOn) {
-        ShowThinkTime(63);
+        ShowThinkTime(screen::ThinkTimeField);
     }
     ShowRunningClock(now);
     ReadWaitingKeys();

@@ -30,12 +30,12 @@ std::string Pawns(int s, std::size_t width) {
     return text;
 }
 
-void Field(int c, int r, const std::string& text, std::uint8_t w) {
-    screen::TextField(InfoX, InfoY, c, r, text, StylePlain, w);
+void Show(const screen::Field& f, const std::string& text) {
+    screen::TextField(f, text, StylePlain);
 }
 
-int ClockColumn() {
-    return rules::RootSide == rules::White ? 6 : 16;
+const screen::Field& ClockField() {
+    return rules::RootSide == rules::White ? screen::WhiteClockField : screen::BlackClockField;
 }
 
 std::int32_t ClockTotal() {
@@ -97,35 +97,35 @@ std::int32_t NodesPerSecond(std::int32_t t) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(NodeCount) * 100 / t);
 }
 
-void ShowScore(std::int16_t s, int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w) {
-    screen::TextField(x0, y0, c, r, ScoreText(s), style, w);
+void ShowScore(std::int16_t s, const screen::Field& f, std::uint8_t style) {
+    screen::TextField(f, ScoreText(s), style);
 }
 
-void ShowWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi, int x0, int y0, int c,
-                int r, std::uint8_t style, std::uint8_t w) {
-    screen::TextField(x0, y0, c, r, WindowText(prefix, lo, hi), style, w);
+void ShowWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi, const screen::Field& f,
+                std::uint8_t style) {
+    screen::TextField(f, WindowText(prefix, lo, hi), style);
 }
 
 void ShowNodes() {
-    Field(9, 8, std::to_string(NodeCount), 11);
+    Show(screen::NodesField, std::to_string(NodeCount));
     const std::int32_t t = platform::ElapsedTime(ThinkStart, platform::ClockNow());
-    Field(31, 8, std::to_string(NodesPerSecond(t)), 7);
+    Show(screen::NodesPerSecondField, std::to_string(NodesPerSecond(t)));
 }
 
-void ShowRootMove(int i, int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w) {
-    screen::TextField(x0, y0, c, r, RootMoveText(i), style, w);
+void ShowRootMove(int i, const screen::Field& f, std::uint8_t style) {
+    screen::TextField(f, RootMoveText(i), style);
 }
 
-void ShowBestLine(int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w) {
-    screen::TextField(x0, y0, c, r, BestLineText(w), style, w);
+void ShowBestLine(const screen::Field& f, std::uint8_t style) {
+    screen::TextField(f, BestLineText(f.Width), style);
 }
 
 void ShowEvaluation(std::int16_t s) {
-    ShowScore(s, InfoX, InfoY, 51, 5, StylePlain, 13);
+    ShowScore(s, screen::EvaluationField, StylePlain);
 }
 
 void ShowSearchWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi) {
-    ShowWindow(prefix, lo, hi, InfoX, InfoY, 21, 6, StylePlain, 19);
+    ShowWindow(prefix, lo, hi, screen::WindowField, StylePlain);
 }
 
 void ShowIterationStart(int j, int n, std::int16_t alpha, std::int16_t beta) {
@@ -133,50 +133,50 @@ void ShowIterationStart(int j, int n, std::int16_t alpha, std::int16_t beta) {
     if (depth.size() < 2) {
         depth.insert(0, 1, ' ');
     }
-    Field(32, 5, depth, 3);
+    Show(screen::DepthField, depth);
     ShowSearchWindow("", alpha, beta);
-    Field(17, 5, RootCounterText(n), 7);
+    Show(screen::RootCounterField, RootCounterText(n));
 }
 
 void ShowRootMoveNumber(int i) {
-    Field(18, 5, TwoDigits(i + 1), 2);
-    ShowRootMove(i, InfoX, InfoY, 8, 5, StylePlain, 8);
+    Show(screen::RootNumberField, TwoDigits(i + 1));
+    ShowRootMove(i, screen::RootMoveField, StylePlain);
 }
 
 void ShowCurrentBestLine() {
-    ShowBestLine(InfoX, InfoY, 5, 7, StylePlain, 74);
+    ShowBestLine(screen::BestLineField, StylePlain);
 }
 
 void ClearBestLine() {
-    Field(5, 7, "", 71);
+    Show(screen::BestLineClearField, "");
 }
 
-void ShowThinkTime(int column) {
-    screen::ShowTime(InfoX, InfoY, column, 8,
-                     platform::ElapsedTime(ThinkStart, platform::ClockNow()), StylePlain, 8);
+void ShowThinkTime(const screen::Field& f) {
+    screen::ShowTime(f, platform::ElapsedTime(ThinkStart, platform::ClockNow()), StylePlain);
 }
 
 void ClearThinkTimes() {
-    for (int column : {45, 54, 63}) {
-        screen::ShowTime(InfoX, InfoY, column, 8, 0, StylePlain, 8);
+    for (const screen::Field& f :
+         {screen::BestTimeField, screen::SettledTimeField, screen::ThinkTimeField}) {
+        screen::ShowTime(f, 0, StylePlain);
     }
 }
 
 void ShowEvaluationText(const std::string& text) {
-    Field(51, 5, text, 11);
+    Show(screen::EvaluationTextField, text);
 }
 
 void ShowResultLine(const std::string& text) {
-    screen::TextField(436, 62, 2, 28, text, StylePlain, 23);
+    screen::TextField(screen::ResultField, text, StylePlain);
 }
 
 void ShowRunningClock(std::int32_t now) {
     const std::int32_t t = ClockTotal() + platform::ElapsedTime(rules::LastMoveStamp, now);
-    screen::ShowTime(436, 30, ClockColumn(), 2, t, StylePlain, 8);
+    screen::ShowTime(ClockField(), t, StylePlain);
 }
 
 void ShowClockTotal() {
-    screen::ShowTime(436, 30, ClockColumn(), 2, ClockTotal(), StylePlain, 8);
+    screen::ShowTime(ClockField(), ClockTotal(), StylePlain);
 }
 
 }  // namespace engine

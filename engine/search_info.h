@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
+#include "screen/layout.h"
 
-inline constexpr int InfoX = 0;  // origin of the information panel
-inline constexpr int InfoY = 393;
+namespace engine {
 
 std::string ScoreText(std::int16_t s);  // "Matt", "Matt in k", or the score in pawns
 std::string WindowText(const std::string& prefix, std::int16_t lo, std::int16_t hi);
@@ -18,12 +17,12 @@ std::string RootCounterText(int n);           // (01|34)
 std::string TwoDigits(int k);                 // 07, 12
 std::int32_t NodesPerSecond(std::int32_t t);  // NodeCount per t hundredths
 
-void ShowScore(std::int16_t s, int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w);
-void ShowWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi, int x0, int y0, int c,
-                int r, std::uint8_t style, std::uint8_t w);
+void ShowScore(std::int16_t s, const screen::Field& f, std::uint8_t style);
+void ShowWindow(const std::string& prefix, std::int16_t lo, std::int16_t hi, const screen::Field& f,
+                std::uint8_t style);
 void ShowNodes();
-void ShowRootMove(int i, int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w);
-void ShowBestLine(int x0, int y0, int c, int r, std::uint8_t style, std::uint8_t w);
+void ShowRootMove(int i, const screen::Field& f, std::uint8_t style);
+void ShowBestLine(const screen::Field& f, std::uint8_t style);  // as much as the width holds
 
 // The driver's fields, at their places in the panel.
 void ShowEvaluation(std::int16_t s);
@@ -33,7 +32,7 @@ void ShowIterationStart(int j, int n, std::int16_t alpha, std::int16_t beta);
 void ShowRootMoveNumber(int i);  // before root move i: its number and the move
 void ShowCurrentBestLine();
 void ClearBestLine();
-void ShowThinkTime(int column);  // time since ThinkStart at column 45, 54 or 63
+void ShowThinkTime(const screen::Field& f);  // time since ThinkStart in one of the three fields
 void ClearThinkTimes();
 void ShowEvaluationText(const std::string& text);  // "Matt" or "Patt"
 void ShowResultLine(const std::string& text);      // "Schachmatt" or "Patt" under the move list

@@ -104,13 +104,13 @@ void FirstRootMove(RootState& r, int s) {
     }
     if (InfoOn) {
         ShowCurrentBestLine();
-        ShowThinkTime(54);
+        ShowThinkTime(screen::SettledTimeField);
     }
     NotifyNewBest(r);
     if (r.Depth == 1) {
         SavedBest = MoveStack[0];
         if (InfoOn) {
-            ShowThinkTime(54);
+            ShowThinkTime(screen::SettledTimeField);
         }
     }
 }
@@ -128,17 +128,17 @@ bool LaterRootMove(RootState& r, int s, int i) {
         return false;
     }
     if (InfoOn) {
-        ShowRootMove(i, InfoX, InfoY, 8, 5, screen::StylePlain, 8);
+        ShowRootMove(i, screen::RootMoveField, screen::StylePlain);
     }
     NewBest(r, s, i);
     if (InfoOn) {
         ShowCurrentBestLine();
-        ShowThinkTime(45);
+        ShowThinkTime(screen::BestTimeField);
     }
     if (!SameSquares(SavedBest, MoveStack[i])) {
         SavedBest = MoveStack[i];
         if (InfoOn) {
-            ShowThinkTime(54);
+            ShowThinkTime(screen::SettledTimeField);
         }
     }
     MoveToFront(i);
@@ -273,7 +273,7 @@ bool SearchBestMove() {
 void EndThink(bool bookMove, bool played) {
     const std::int32_t now = platform::ClockNow();
     if (!bookMove) {
-        ShowThinkTime(63);
+        ShowThinkTime(screen::ThinkTimeField);
         ShowNodes();
     }
     std::int32_t& total =

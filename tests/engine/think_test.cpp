@@ -16,6 +16,7 @@
 #include "screen/info_panels.h"
 #include "screen/menu.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/screen/screen_test_support.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ void RecordRootCall(int i, std::int16_t alpha, std::int16_t beta) {
         {engine::DepthLimit - 3, i, rules::MoveStack[i], alpha, beta, engine::LastScore});
 }
 
-// Text read back from the screen at pixel (x, y), trailing blanks dropped.
-std::string FieldText(int x, int y, int count) {
-    std::string text = platform::ReadText(x, y, count);
+// Text read back from count cells of a field, trailing blanks dropped.
+std::string FieldText(const screen::Field& f, int count) {
+    std::string text = screen_test::ReadField(f, count);
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
@@ -153,8 +154,8 @@ TEST(Think, NoLegalMoveEndsTheGame) {
         EXPECT_EQ(0, rules::HistoryIndex);
         EXPECT_EQ(rules::Black, rules::SideToMove);
         const bool mated = &c == &cases[0];
-        EXPECT_EQ(mated ? "Matt" : "Patt", FieldText(406, 436, 4));
-        EXPECT_EQ(mated ? "Schachmatt" : "Patt", FieldText(450, 335, 10));
+        EXPECT_EQ(mated ? "Matt" : "Patt", FieldText(screen::EvaluationTextField, 4));
+        EXPECT_EQ(mated ? "Schachmatt" : "Patt", FieldText(screen::ResultField, 10));
     }
 }
 
@@ -207,14 +208,14 @@ TEST(ThinkDisplay, TheInformationPanelShowsTheThink) {
     engine::SearchDepth = 3;
     screen::BookEnabled = false;
     record::Think();
-    EXPECT_EQ(" 3", FieldText(254, 436, 2));
-    EXPECT_EQ("(20|20)", FieldText(134, 436, 7));
-    EXPECT_EQ(engine::ScoreText(engine::LastScore), FieldText(406, 436, 13));
-    EXPECT_EQ(std::to_string(engine::NodeCount), FieldText(70, 466, 11));
+    EXPECT_EQ(" 3", FieldText(screen::DepthField, 2));
+    EXPECT_EQ("(20|20)", FieldText(screen::RootCounterField, 7));
+    EXPECT_EQ(engine::ScoreText(engine::LastScore), FieldText(screen::EvaluationField, 13));
+    EXPECT_EQ(std::to_string(engine::NodeCount), FieldText(screen::NodesField, 11));
     // The line shown begins with the move played (the table's row 0 may be cleared by now).
     EXPECT_EQ(rules::SquareName(rules::GameRecord[1].From, true) +
                   rules::SquareName(rules::GameRecord[1].To, true),
-              FieldText(38, 456, 4));
+              FieldText(screen::BestLineField, 4));
 }
 
 // The space bar during the first iteration, while the only move searched so far (the first of

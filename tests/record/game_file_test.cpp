@@ -97,7 +97,8 @@ TEST_F(GameFile, AFailedWriteKeepsTheGameAndSaysSo) {
     Play("e2e4\ran\r");
     EXPECT_EQ(1, Bells());
     EXPECT_EQ(1, rules::HistoryIndex);
-    EXPECT_EQ(0u, platform::ReadText(6, 416, 60).find("Partie nicht gespeichert: "));
+    EXPECT_EQ(0u,
+              screen_test::ReadField(screen::MessageField, 60).find("Partie nicht gespeichert: "));
     Play("en\r");
     EXPECT_FALSE(shell::QuitRequested);
     record::GamesFile = good;

@@ -168,11 +168,11 @@ TEST_F(GameLoad, TheClipboardCarriesGamesAndPositions) {
     platform::Clipboard = "1. d4 d5 2. Ke3";
     Play("\x16");
     EXPECT_EQ(3, rules::HistoryIndex);
-    EXPECT_EQ(0u,
-              platform::ReadText(6, 416, 60).find("Partie 1 in der Zwischenablage, Zug 2. Ke3"));
+    EXPECT_EQ(0u, screen_test::ReadField(screen::MessageField, 60)
+                      .find("Partie 1 in der Zwischenablage, Zug 2. Ke3"));
     platform::Clipboard.clear();
     Play("\x16");
-    EXPECT_EQ(0u, platform::ReadText(6, 416, 60).find("Zwischenablage leer"));
+    EXPECT_EQ(0u, screen_test::ReadField(screen::MessageField, 60).find("Zwischenablage leer"));
     EXPECT_EQ(3, rules::HistoryIndex);
 }
 
