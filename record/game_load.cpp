@@ -58,7 +58,9 @@ int Refuse(const std::string& text) {
 std::string MoveName(int k, const std::string& move) {
     const int halfMoves = k - 1 + (rules::StartSide == rules::Black ? 1 : 0);
     const int number = rules::StartMoveNumber + halfMoves / 2;
-    return "Zug " + std::to_string(number) + (halfMoves % 2 == 0 ? ". " : "... ") + move;
+    // Whatever a broken file holds, the message stays one short line.
+    return "Zug " + std::to_string(number) + (halfMoves % 2 == 0 ? ". " : "... ") +
+           move.substr(0, 12);
 }
 
 // Plays the moves on the rules alone from the start: the move texts for PlayMoveText, or an
@@ -128,7 +130,7 @@ void PlayLoaded(const std::string& fen, const PgnGame& game,
         MovedByComputer[rules::HistoryIndex] = white ? whiteComputer : blackComputer;
     }
     devices::SoundOn = sound;
-    rules::ReplayEnd = static_cast<std::int16_t>(rules::HistoryIndex & 0xFF);
+    rules::ReplayEnd = rules::HistoryIndex;
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();
     SetClocks(game);

@@ -25,7 +25,7 @@ std::int32_t CommentTime(const std::string& comment, bool& clock) {
             if (c >= '0' && c <= '9' && part < 100000) {
                 part = part * 10 + (c - '0');
                 digits = true;
-            } else if (c == ':') {
+            } else if (c == ':' && seconds < 1000000) {
                 seconds = seconds * 60 + part;
                 part = 0;
             } else if (c == '.') {
@@ -34,7 +34,7 @@ std::int32_t CommentTime(const std::string& comment, bool& clock) {
                 return -1;
             }
         }
-        if (!digits || seconds > 1000000) {
+        if (!digits || seconds > 6000) {  // at most 100 hours
             return -1;
         }
         clock = command[3] == 'c';

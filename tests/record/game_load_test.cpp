@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "record/game_file.h"
+#include "record/pgn_read.h"
 #include "record/pgn_write.h"
 #include "rules/fen.h"
 #include "tests/record/record_session.h"
@@ -174,6 +175,23 @@ TEST_F(GameLoad, TheClipboardCarriesGamesAndPositions) {
     Play("\x16");
     EXPECT_EQ(0u, screen_test::ReadField(screen::MessageField, 60).find("Zwischenablage leer"));
     EXPECT_EQ(3, rules::HistoryIndex);
+}
+
+}  // namespace
+
+namespace {
+
+// Clock comments set the clocks; whatever a broken file holds is read without a fault.
+TEST(PgnRead, ClockCommentsAndBrokenTextsAreRead) {
+    const std::vector<record::PgnGame> games = record::ReadPgnGames(
+        "1. e4 {[%emt 0:00:05]} e5 {[%clk 1:59:30.5]} 2. Nf3 {[%emt 9:99:99:99:99:99:99]} *");
+    ASSERT_EQ(1u, games.size());
+    EXPECT_EQ((std::vector<std::int32_t>{500, 717000, -1}), games[0].MoveTimes);
+    for (const char* text : {"{", "(((", "[Event \"", "1.", "\x01\xff\x80 ;", "[a]", "%"}) {
+        for (const record::PgnGame& game : record::ReadPgnGames(text)) {
+            EXPECT_EQ(game.Moves.size(), game.MoveTimes.size()) << text;
+        }
+    }
 }
 
 }  // namespace
