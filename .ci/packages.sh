@@ -25,7 +25,8 @@ install_missing_packages() {
         "${missing[@]}"
 }
 
-# Installs npm packages (name@version) into DIR/node_modules unless they are there already.
+# Installs npm packages (name@version) into DIR/node_modules unless they are there already;
+# without npm or its registry the tests that need them are skipped, not the whole run.
 install_npm_packages() {
     local dir=$1 package missing=()
     shift
@@ -42,7 +43,8 @@ install_npm_packages() {
         return 0
     fi
     mkdir -p "$dir"
-    npm install --prefix "$dir" --no-audit --no-fund --no-package-lock "${missing[@]}"
+    npm install --prefix "$dir" --no-audit --no-fund --no-package-lock "${missing[@]}" ||
+        echo "npm install failed: ${missing[*]} not installed"
 }
 
 BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libgtest-dev libpng-dev libbenchmark-dev)

@@ -149,6 +149,39 @@ async function storedFile(page, name) {
   }, name);
 }
 
+// Browser key events to the PC's codes (1: a byte, 2: a letter's code point, 5: the break
+// key with the byte it gives unarmed), as the window gives them.
+const KeyCases = [
+  [{ key: 'e' }, [[2, 0x65]]],
+  [{ key: '\u00e4' }, [[2, 0xe4]]],
+  [{ key: ' ' }, [[2, 0x20]]],
+  [{ key: 'Enter' }, [[1, 13]]],
+  [{ key: 'Escape' }, [[1, 27]]],
+  [{ key: 'Backspace' }, [[1, 8]]],
+  [{ key: 'F1' }, [[1, 0], [1, 59]]],
+  [{ key: 'F12' }, [[1, 0], [1, 134]]],
+  [{ key: 'ArrowUp' }, [[1, 0], [1, 72]]],
+  [{ key: 'Delete' }, [[1, 0], [1, 83]]],
+  [{ key: 'a', code: 'KeyA', ctrlKey: true }, [[1, 1]]],
+  [{ key: 'c', code: 'KeyC', ctrlKey: true }, [[5, 3]]],
+  [{ key: 'Pause', code: 'Pause', ctrlKey: true }, [[5, 0]]],
+  [{ key: 'x', code: 'KeyX', altKey: true }, []],
+  [{ key: '@', code: 'KeyQ', ctrlKey: true, altKey: true, altGraph: true }, [[2, 0x40]]],
+  [{ key: 'Shift', code: 'ShiftLeft', shiftKey: true }, []],
+];
+
+async function checkKeyCodes(page) {
+  const got = await page.evaluate(cases => cases.map(([event]) => {
+    const e = { code: '', ctrlKey: false, altKey: false, metaKey: false, ...event,
+                getModifierState: name => name === 'AltGraph' && !!event.altGraph };
+    return Module.rochadixPage.keyCodes(e).map(code => [code >> 28, code & 0xfffffff]);
+  }), KeyCases);
+  KeyCases.forEach(([event, want], i) => {
+    check(JSON.stringify(got[i]) === JSON.stringify(want),
+          `key ${JSON.stringify(event)} gives ${JSON.stringify(got[i])}`);
+  });
+}
+
 function check(condition, what) {
   if (!condition) throw new Error(what);
 }
@@ -169,6 +202,7 @@ try {
 
   await page.goto(url);
   await waitForPicture(page, reference.title, WholeScreen, 'title screen');
+  await checkKeyCodes(page);
   await page.keyboard.press('Space');
   await waitForPicture(page, reference.board, WholeScreen, 'board after a key');
 
