@@ -7,6 +7,7 @@
 #include "rules/game_state.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
+#include "screen/layout.h"
 #include "screen/menu.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -69,10 +70,11 @@ TEST_F(DispatchTest, EnRequestsTheEndButNearMissesDoNot) {
 }
 
 TEST(InRect, BoundsInclusiveAndUnsigned) {
-    EXPECT_TRUE(shell::InRect(17, 42, 17, 42, 344, 369));
-    EXPECT_TRUE(shell::InRect(344, 369, 17, 42, 344, 369));
-    EXPECT_FALSE(shell::InRect(345, 100, 17, 42, 344, 369));
-    EXPECT_FALSE(shell::InRect(100, 41, 17, 42, 344, 369));
+    const screen::Rect& g = screen::GridRect;
+    EXPECT_TRUE(shell::InRect(g.X1, g.Y1, g.X1, g.Y1, g.X2, g.Y2));
+    EXPECT_TRUE(shell::InRect(g.X2, g.Y2, g.X1, g.Y1, g.X2, g.Y2));
+    EXPECT_FALSE(shell::InRect(g.X2 + 1, 100, g.X1, g.Y1, g.X2, g.Y2));
+    EXPECT_FALSE(shell::InRect(100, g.Y1 - 1, g.X1, g.Y1, g.X2, g.Y2));
     // A negative coordinate compares as a large unsigned number.
     EXPECT_FALSE(shell::InRect(-1, 100, 0, 0, 639, 479));
     EXPECT_TRUE(shell::InRect(-1, 0, 0, 0, 65535, 0));

@@ -107,11 +107,13 @@ TEST_F(UserOnly, CornerSquaresInBothOrientations) {
         int X, Y;
         const char* Name;
     };
-    const Case cases[] = {{false, 17, 42, "a8"},
-                          {false, 344, 369, "h1"},
-                          {true, 17, 42, "h1"},
-                          {true, 344, 369, "a8"},
-                          {true, 17 + 41 * 4 + 3, 42 + 41 * 6 + 3, "d7"}};
+    const screen::Rect& g = screen::GridRect;
+    const int cell = screen::CellSize;
+    const Case cases[] = {{false, g.X1, g.Y1, "a8"},
+                          {false, g.X2, g.Y2, "h1"},
+                          {true, g.X1, g.Y1, "h1"},
+                          {true, g.X2, g.Y2, "a8"},
+                          {true, g.X1 + cell * 4 + 3, g.Y1 + cell * 6 + 3, "d7"}};
     for (const Case& c : cases) {
         screen::BoardRotated = c.Rotated;
         shell::CommandText.clear();
