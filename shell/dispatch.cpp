@@ -56,6 +56,18 @@ void EndProgram() {
 }
 
 // A game that cannot be written stays on the board.
+// The evaluation plays the book's lines as games of its own: the game is kept first, and the
+// lines are no games to keep.
+void EvaluateBook() {
+    if (record::KeepGame() == 0) {
+        return;
+    }
+    EvaluateBookFile();
+    if (rules::HistoryIndex == 0) {
+        record::GameStarted();
+    }
+}
+
 void NewGameCommand() {
     if (record::KeepGame() == 0) {
         return;
@@ -154,7 +166,7 @@ const CommandWord CommandWords[] = {
     {"WB", ChooseBookCommand},
     {"TON", ToggleSound},
     {"INFO", ToggleInfo},
-    {"BEWERTE", EvaluateBookFile},
+    {"BEWERTE", EvaluateBook},
     {"KA", ToggleCoordinates},
     {"IB", book::AppendGameLine},
     {"LP", record::LoadLastGame},
