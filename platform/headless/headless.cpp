@@ -133,11 +133,17 @@ void DeliverNext(PollKind kind) {
             case ScriptItem::ThinkKey:  // its think is over: the key has nothing to stop
                 Script.pop_front();
                 break;
-            case ScriptItem::Keys:
-                KeyBuffer.insert(KeyBuffer.end(), item.Text.begin(), item.Text.end());
+            case ScriptItem::Keys: {
+                const auto from = item.Text.begin() + static_cast<std::ptrdiff_t>(item.Delivered);
+                item.Delivered += KeystrokeLength(item.Text, item.Delivered);
+                KeyBuffer.insert(KeyBuffer.end(), from,
+                                 item.Text.begin() + static_cast<std::ptrdiff_t>(item.Delivered));
                 KeyGap = true;
-                Script.pop_front();
+                if (item.Delivered == item.Text.size()) {
+                    Script.pop_front();
+                }
                 return;
+            }
             case ScriptItem::Click:
             case ScriptItem::Drag:
                 MoveButton(item, kind);
@@ -148,6 +154,10 @@ void DeliverNext(PollKind kind) {
 }
 
 }  // namespace
+
+std::size_t KeystrokeLength(const std::string& text, std::size_t at) {
+    return text[at] == '\0' && at + 1 < text.size() ? 2 : 1;
+}
 
 void QueueItem(const ScriptItem& item) {
     Script.push_back(item);
@@ -219,7 +229,7 @@ bool OpenHeadlessScreen() {
     if (input != nullptr && !ScriptLoaded) {
         ScriptLoaded = true;
         if (!LoadInputScript(input)) {
-            std::fprintf(stderr, "rochadix: input script %s cannot be read\n", input);
+            std::exit(1);  // nothing has started: a run without its script would prove nothing
         }
     }
     return true;

@@ -3,6 +3,7 @@
 // run the whole program on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,8 +30,10 @@ int MouseShapeCalls();               // pointer shapes handed to the driver (fun
 void SetRealClock(bool real);        // rochadix-uci: the time of day from the system clock
 
 // Input, in the order queued; the script format is documented in the README.
-int QueueScript(const std::string& script);      // lines of the script format; returns bad lines
-int LoadInputScript(const std::string& path);    // 1 loaded, 0 unreadable
+inline constexpr std::size_t ScriptLineLimit = 1 << 16;  // a longer line is reported, skipped
+int QueueScript(const std::string& script);  // lines of the script format; returns bad lines
+// The script file queued: 1 loaded, 0 a directory or unreadable, said on standard error.
+int LoadInputScript(const std::string& path);
 void QueueKeys(const std::string& bytes);        // raw key bytes, code page 437
 void QueueClick(int x, int y, int button);       // press and release at one point (0 left, 1 right)
 void QueueDrag(int x1, int y1, int x2, int y2);  // left press at one point, release at the other

@@ -1,5 +1,8 @@
 // The input script: one item per line; the format is described in the README.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -21,6 +24,7 @@ const std::map<std::string, int> ScanCodes = {
     {"down", 80}, {"pgdn", 81}, {"ins", 82},  {"del", 83}};
 const std::map<std::string, int> PlainKeys = {
     {"enter", 13}, {"esc", 27}, {"backspace", 8}, {"tab", 9}, {"space", 32}};
+inline constexpr std::size_t EchoLimit = 60;  // bytes of a bad line repeated in its report
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
@@ -188,10 +192,8 @@ std::string ParseLine(const std::string& line) {
 }  // namespace
 
 void QueueKeys(const std::string& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        std::size_t length = bytes[i] == '\0' && i + 1 < bytes.size() ? 2 : 1;
-        QueueItem({ScriptItem::Keys, bytes.substr(i, length)});
-        i += length - 1;
+    if (!bytes.empty()) {
+        QueueItem({ScriptItem::Keys, bytes});
     }
 }
 
@@ -207,34 +209,70 @@ void QueueThinkKey(const std::string& bytes, std::int32_t afterHundredths) {
     QueueItem({ScriptItem::ThinkKey, bytes, 0, 0, 0, 0, 0, afterHundredths});
 }
 
-int QueueScript(const std::string& script) {
-    std::istringstream lines(script);
-    std::string line;
-    int number = 0;
-    int bad = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+namespace {
+
+// The next line without its end, at most ScriptLineLimit bytes of it kept; false at the end.
+bool ReadScriptLine(std::istream& in, std::string& line, bool& cut) {
+    line.clear();
+    cut = false;
+    std::streambuf* bytes = in.rdbuf();
+    int c = bytes->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+        return false;
+    }
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = bytes->sbumpc()) {
+        if (line.size() < ScriptLineLimit) {
+            line += static_cast<char>(c);
+        } else {
+            cut = true;
         }
-        std::string fault = ParseLine(line);
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return true;
+}
+
+std::string Echo(const std::string& line) {
+    return line.size() > EchoLimit ? line.substr(0, EchoLimit) + "..." : line;
+}
+
+int QueueLines(std::istream& in) {
+    std::string line;
+    int bad = 0;
+    bool cut = false;
+    for (int number = 1; ReadScriptLine(in, line, cut); ++number) {
+        std::string fault =
+            cut ? "longer than " + std::to_string(ScriptLineLimit) + " bytes" : ParseLine(line);
         if (!fault.empty()) {
             ++bad;
             std::fprintf(stderr, "rochadix: script line %d: %s: %s\n", number, fault.c_str(),
-                         line.c_str());
+                         Echo(line).c_str());
         }
     }
     return bad;
 }
 
+}  // namespace
+
+int QueueScript(const std::string& script) {
+    std::istringstream lines(script);
+    return QueueLines(lines);
+}
+
 int LoadInputScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        std::fprintf(stderr, "rochadix: input script %s is a directory\n", path.c_str());
         return 0;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    QueueScript(text.str());
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "rochadix: input script %s cannot be read: %s\n", path.c_str(),
+                     std::strerror(errno));
+        return 0;
+    }
+    QueueLines(file);
     return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/headless/headless_state.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/printer.h"
@@ -72,9 +73,9 @@ TEST_F(Headless, ScriptLinesBecomeKeystrokesThatSurviveTheFlush) {
                              "type e2\\r\n"
                              "\n"
                              "key up\n"
-                             "type \\e\\b\\s\\x81\n"
+                             "type \\e\\b\\s\\x81\\x00\\x50\n"
                              "key enter\n"));
-    EXPECT_EQ(std::string("e|2|\r|\0\x48|\x1b|\b| |\x81|\r|", 19), ReadKeysAsTheLoopDoes());
+    EXPECT_EQ(std::string("e|2|\r|\0\x48|\x1b|\b| |\x81|\0\x50|\r|", 22), ReadKeysAsTheLoopDoes());
     EXPECT_TRUE(InputExhausted());
     EXPECT_EQ(0, ReadKey());  // at the end of input a read does not wait
 }
@@ -109,6 +110,32 @@ TEST_F(Headless, BadScriptLinesAreReportedWithTheirNumberAndSkipped) {
     EXPECT_EQ(std::string::npos, errors.find("line 1:"));
     EXPECT_EQ(std::string::npos, errors.find("line 8:"));
     EXPECT_EQ("a|b|", ReadKeysAsTheLoopDoes());
+}
+
+// A typed text is one queue item however long, so a line costs its own length; a line past
+// the bound is reported with only its beginning and skipped, the lines around it kept.
+TEST_F(Headless, LongLinesCostTheirLengthAndOverlongOnesAreSkipped) {
+    QueueScript("type " + std::string(ScriptLineLimit - 5, 'k') + "\n");
+    EXPECT_EQ(1u, Script.size());
+    HeadlessReset();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(1, QueueScript("type a\ntype " + std::string(ScriptLineLimit, 'x') + "\ntype b\n"));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, errors.find("script line 2: longer than 65536 bytes: type xx"));
+    EXPECT_GT(200u, errors.size());
+    EXPECT_EQ("a|b|", ReadKeysAsTheLoopDoes());
+}
+
+TEST_F(Headless, AnInputScriptThatIsADirectoryOrMissingIsRefusedAndNamed) {
+    const std::string dir = testing::TempDir() + "script-dir";
+    std::filesystem::create_directories(dir);
+    for (const std::string& path : {dir, dir + "/missing.txt"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(0, LoadInputScript(path));
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, errors.find("input script " + path + " ")) << errors;
+    }
+    EXPECT_TRUE(Script.empty());
 }
 
 TEST_F(Headless, InputIsHeldWhileThinkingExceptThinkKeys) {

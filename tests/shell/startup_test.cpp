@@ -93,6 +93,25 @@ TEST_F(Startup, AnEmptyScriptEndsAtTheTitleWithZero) {
     EXPECT_EQ(0, shell::ProgramMain());
 }
 
+// A script that cannot be read ends the program before its title, with a failure: a test run
+// on it would otherwise pass on an empty input.
+TEST(StartupBinary, AnUnreadableInputScriptEndsWithAnError) {
+    const std::string dir = testing::TempDir() + "rochadix-script-dir";
+    std::filesystem::create_directories(dir);
+    for (const std::string& path : {dir, dir + "/missing.txt"}) {
+        const std::string command =
+            "ROCHADIX_VIDEO=headless ROCHADIX_INPUT='" + path + "' ./rochadix 2>&1";
+        std::FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(nullptr, pipe);
+        char buffer[512];
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe);
+        const int status = pclose(pipe);
+        EXPECT_NE(std::string::npos, std::string(buffer, n).find(path)) << path;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(1, WEXITSTATUS(status)) << path;
+    }
+}
+
 // The program itself, copied where no piece pictures are to be found: it names the file and
 // ends with a failure, not with 0.
 TEST(StartupBinary, MissingPiecePicturesEndWithAnError) {
