@@ -4,6 +4,7 @@
 #include "devices/sound.h"
 #include "engine/search_info.h"
 #include "platform/backend.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "rules/fen.h"
@@ -116,7 +117,7 @@ bool KeyArrives() {
 }  // namespace
 
 bool OpenBook() {
-    BookFile = std::fopen(platform::DataPath(BookFileName).c_str(), "rb");
+    BookFile = platform::OpenUserFile(platform::DataPath(BookFileName), "rb");
     if (BookFile == nullptr) {
         return false;
     }

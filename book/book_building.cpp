@@ -1,7 +1,10 @@
 #include "book/book_building.h"
 
+#include "devices/sound.h"
+#include "platform/files.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
+#include "screen/info_panels.h"
 
 namespace book {
 
@@ -10,13 +13,16 @@ void WriteTextLine(std::FILE* text, const std::string& line) {
     std::fwrite(bytes.data(), 1, bytes.size(), text);
 }
 
+void RefuseFile(const std::string& name, const char* fault) {
+    screen::ShowMessage(name + fault);
+    devices::Beep(devices::BeepError);
+}
+
 void AppendGameLine() {
-    std::FILE* text = std::fopen(VariationTextName, "ab");
-    if (text == nullptr) {
-        return;
+    const std::string line = rules::LowerCaseText(rules::GameMoveText) + " 9999\r\n";
+    if (platform::AppendToFile(VariationTextName, line) == 0) {
+        RefuseFile(VariationTextName, NotWrittenText);
     }
-    WriteTextLine(text, rules::LowerCaseText(rules::GameMoveText) + " 9999");
-    std::fclose(text);
 }
 
 }  // namespace book

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/files.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "rules/record_move.h"
@@ -164,22 +165,15 @@ int ReadVariationText(std::istream& in, std::vector<BookRecord>& records,
 }
 
 int WriteBookFile(const std::string& path, const std::vector<BookRecord>& records) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return 0;
+    std::string bytes(records.size() * BookRecordSize, '\0');
+    for (std::size_t n = 0; n < records.size(); ++n) {
+        EncodeBookRecord(records[n], reinterpret_cast<std::uint8_t*>(&bytes[n * BookRecordSize]));
     }
-    int written = 1;
-    for (std::size_t n = 0; n < records.size() && written == 1; ++n) {
-        written = WriteBookRecord(file, static_cast<std::int32_t>(n), records[n]);
-    }
-    if (std::fclose(file) != 0) {
-        written = 0;
-    }
-    return written;
+    return platform::ReplaceFile(path, bytes);
 }
 
 int WriteVariationText(const std::string& bookPath, std::ostream& out) {
-    std::FILE* file = std::fopen(bookPath.c_str(), "rb");
+    std::FILE* file = platform::OpenUserFile(bookPath, "rb");
     if (file == nullptr) {
         return 0;
     }

@@ -20,10 +20,12 @@ bool IsErrorLine(const std::string& line);         // "### Fehler ...", the head
 int ParseVariationLine(const std::string& line, BookRecord& record);  // 1 parsed, 0 bad form
 int RefusedHalfMove(const std::string& lineText);  // played from a new game: 0 legal, else k
 // Every variation of the text, checked, merged and sorted so that lines with a common
-// beginning lie together; a refused line adds its message to errors. 1 when there were none.
+// beginning lie together; a refused line adds its message, with its number, to errors and
+// the others are kept. 1 when there were none.
 int ReadVariationText(std::istream& in, std::vector<BookRecord>& records,
                       std::vector<std::string>& errors);
-int WriteBookFile(const std::string& path, const std::vector<BookRecord>& records);  // 1 written
+// The book file made anew, or on a failure left as it was; 1 written.
+int WriteBookFile(const std::string& path, const std::vector<BookRecord>& records);
 int WriteVariationText(const std::string& bookPath, std::ostream& out);  // 1 written, 0 unreadable
 
 }  // namespace book

@@ -8,9 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <utility>
 
 #include "platform/console.h"
 
@@ -34,10 +33,74 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+int OpenFlags(const std::string& mode) {
+    if (mode[0] == 'r') {
+        return mode.find('+') != std::string::npos ? O_RDWR : O_RDONLY;
+    }
+    return O_WRONLY | O_CREAT | (mode[0] == 'a' ? O_APPEND : 0);
+}
+
+FileFault FaultOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return FileFault::Missing;
+        case EISDIR:
+            return FileFault::Directory;
+        case ENXIO:  // a FIFO without a reader, a device that is not there
+            return FileFault::NotRegular;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FileFault::NoAccess;
+        default:
+            return FileFault::Other;
+    }
+}
+
+// The descriptor of a regular file, opened without waiting and then made blocking again;
+// -1 with LastFileFault otherwise.
+int OpenRegular(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LastFileFault = FaultOf(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        LastFileFault = S_ISDIR(info.st_mode) ? FileFault::Directory : FileFault::NotRegular;
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    LastFileFault = FileFault::FileOk;
+    return fd;
+}
+
 }  // namespace
 
+FileFault LastFileFault;
+
+std::FILE* OpenUserFile(const std::string& path, const char* mode) {
+    const int fd = OpenRegular(path, OpenFlags(mode));
+    if (fd < 0) {
+        return nullptr;
+    }
+    if (mode[0] == 'w' && ::ftruncate(fd, 0) != 0) {
+        LastFileFault = FaultOf(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, mode);
+    if (file == nullptr) {
+        LastFileFault = FileFault::Other;
+        ::close(fd);
+    }
+    return file;
+}
+
 int AppendToFile(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT);
     if (fd < 0) {
         return 0;
     }
@@ -56,17 +119,46 @@ int AppendToFile(const std::string& path, const std::string& bytes) {
     return written && closed ? 1 : 0;
 }
 
+int ReplaceFile(const std::string& path, const std::string& bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            return 0;
+        }
+        const bool written = WriteAll(fd, bytes);
+        return ::close(fd) == 0 && written ? 1 : 0;
+    }
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return 0;
+    }
+    const bool written = WriteAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        return 1;
+    }
+    ::unlink(temporary.c_str());
+    return 0;
+}
+
 int ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::FILE* file = OpenUserFile(path, "rb");
+    if (file == nullptr) {
         return 0;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
+    std::string text;
+    char chunk[65536];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+        text.append(chunk, n);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
         return 0;
     }
-    bytes = text.str();
+    bytes = std::move(text);
     return 1;
 }
 

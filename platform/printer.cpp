@@ -4,10 +4,13 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/backend_table.h"
@@ -22,10 +25,24 @@ int PrinterFile = -1;
 bool PrinterToLp = false;
 std::string PendingLine;  // lp: the line not yet ended by CR LF
 
+// A printer that takes nothing for this long counts as failed.
+inline constexpr int PrinterPatienceMs = 2000;
+
+// Every byte; a full device or pipe is waited for a while, never for ever.
 int WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0 && errno == EAGAIN) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (poll(&ready, 1, PrinterPatienceMs) <= 0 || (ready.revents & POLLOUT) == 0) {
+                return 0;
+            }
+            continue;
+        }
         if (written <= 0) {
             return 0;
         }
@@ -78,6 +95,8 @@ int PrinterOpen() {
     if (PrinterFile >= 0 || PrinterToLp) {
         return 1;
     }
+    // A reader (or lp) that goes away makes a failed write, not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
     const char* target = std::getenv("ROCHADIX_PRINTER");
     if (target == nullptr) {
         target = ActiveBackend().PrinterDefault;
@@ -89,7 +108,8 @@ int PrinterOpen() {
         PrinterToLp = true;
         return 1;
     }
-    PrinterFile = open(target, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // A FIFO without a reader is a printer that cannot be opened.
+    PrinterFile = open(target, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     return PrinterFile >= 0 ? 1 : 0;
 }
 

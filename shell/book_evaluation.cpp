@@ -12,6 +12,7 @@
 #include "engine/search.h"
 #include "engine/think.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "record/game_move.h"
 #include "record/think.h"
@@ -123,21 +124,22 @@ int StoreEvaluation(const EvaluationFiles& files, std::int32_t i, const std::str
         }
         WriteTextLine(files.Text, rules::LowerCaseText(line) + " " + std::to_string(result.Value));
     }
-    std::fflush(files.Text);
-    return 1;
+    return std::fflush(files.Text) == 0 ? 1 : 0;
 }
 
 int BeginEvaluation(EvaluationFiles& files) {
     if (book::BookOpen) {
         book::CloseBook();
     }
-    files.Book = std::fopen(EvaluatedBookName, "r+b");
+    files.Book = platform::OpenUserFile(EvaluatedBookName, "r+b");
     if (files.Book == nullptr) {
+        book::RefuseFile(EvaluatedBookName, book::NotOpenedText);
         return 0;
     }
-    files.Text = std::fopen(book::VariationTextName, "ab");
+    files.Text = platform::OpenUserFile(book::VariationTextName, "ab");
     if (files.Text == nullptr) {
         std::fclose(files.Book);
+        book::RefuseFile(book::VariationTextName, book::NotOpenedText);
         return 0;
     }
     record::StartNewGame();

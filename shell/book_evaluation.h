@@ -30,7 +30,7 @@ int EvaluateBookFileInWorkers(int workers);
 // The line played on the game on the board and thought about, from search tables as at
 // start-up, so that a variation's score depends on it alone and not on the one before it.
 LineEvaluation EvaluateLine(const std::string& line);
-// Record i's result into both files; 0 when the book cannot be written.
+// Record i's result into both files; 0 when either cannot be written.
 int StoreEvaluation(const EvaluationFiles& files, std::int32_t i, const std::string& line,
                     const LineEvaluation& result);
 // Opens both files, starts a new game with the book off and writes the level line; 0 when

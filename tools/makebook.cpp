@@ -5,14 +5,15 @@
 //                                   worker processes (all processors by default)
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "book/book_text.h"
 #include "devices/sound.h"
 #include "engine/level.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/workers.h"
 #include "rules/game_state.h"
@@ -31,42 +32,54 @@ int Usage() {
     return 2;
 }
 
-int MakeBook(const std::string& textPath, const std::string& bookPath) {
-    std::ifstream in(textPath, std::ios::binary);
-    if (!in) {
-        std::cerr << "makebook: cannot read " << textPath << "\n";
-        return 1;
-    }
-    std::vector<book::BookRecord> records;
-    std::vector<std::string> errors;
-    if (book::ReadVariationText(in, records, errors) == 0) {
-        for (const std::string& error : errors) {
-            std::cerr << textPath << ": " << error << "\n";
-        }
-        return 1;
-    }
-    if (book::WriteBookFile(bookPath, records) == 0) {
-        std::cerr << "makebook: cannot write " << bookPath << "\n";
-        std::remove(bookPath.c_str());
-        return 1;
-    }
-    std::cout << bookPath << ": " << records.size() << " lines\n";
-    return 0;
+int Fail(const std::string& what, const std::string& path) {
+    std::cerr << "makebook: " << what << " " << path << "\n";
+    return 1;
 }
 
-int WriteText(const std::string& bookPath, const std::string& textPath) {
-    std::ofstream file;
-    if (!textPath.empty()) {
-        file.open(textPath, std::ios::binary);
-        if (!file) {
-            std::cerr << "makebook: cannot write " << textPath << "\n";
-            return 1;
-        }
+// A refused line is named and left out; the book holds the others, and the exit code says
+// that not every line went in.
+int MakeBook(const std::string& textPath, const std::string& bookPath) {
+    std::string text;
+    if (platform::ReadWholeFile(textPath, text) == 0) {
+        return Fail("cannot read", textPath);
     }
-    std::ostream& out = textPath.empty() ? std::cout : file;
+    std::istringstream in(text);
+    std::vector<book::BookRecord> records;
+    std::vector<std::string> errors;
+    const int clean = book::ReadVariationText(in, records, errors);
+    for (const std::string& error : errors) {
+        std::cerr << textPath << ": " << error << "\n";
+    }
+    if (records.size() > static_cast<std::size_t>(book::MaxBookRecords)) {
+        return Fail("nothing written to", bookPath);
+    }
+    if (book::WriteBookFile(bookPath, records) == 0) {
+        return Fail("cannot write (any old file is kept)", bookPath);
+    }
+    std::cout << bookPath << ": " << records.size() << " lines";
+    if (clean == 0) {
+        std::cout << ", " << errors.size() << " refused";
+    }
+    std::cout << "\n";
+    return clean == 1 ? 0 : 1;
+}
+
+// Standard output is checked to the end: a full disk behind it is an error, not a success.
+int WriteText(const std::string& bookPath, const std::string& textPath) {
+    std::ostringstream out;
     if (book::WriteVariationText(bookPath, out) == 0) {
-        std::cerr << "makebook: cannot read " << bookPath << "\n";
-        return 1;
+        return Fail("cannot read", bookPath);
+    }
+    if (!textPath.empty()) {
+        return platform::ReplaceFile(textPath, out.str()) == 1
+                   ? 0
+                   : Fail("cannot write (any old file is kept)", textPath);
+    }
+    const std::string bytes = out.str();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (!written || std::fflush(stdout) != 0 || std::fclose(stdout) != 0) {
+        return Fail("cannot write", "standard output");
     }
     return 0;
 }
@@ -81,6 +94,11 @@ int EvaluateAtDepth(const std::string& depthText, const std::string& workersText
     if (depth < 1 || depth > 29 || workers < 1 || workers > MaxWorkers) {
         return Usage();
     }
+    std::FILE* evaluated = platform::OpenUserFile("gesamt.fbk", "r+b");
+    if (evaluated == nullptr) {
+        return Fail("cannot open for evaluation", "gesamt.fbk");
+    }
+    std::fclose(evaluated);
     engine::LevelMode = engine::LevelFixedDepth;
     engine::SearchDepth = static_cast<std::int16_t>(depth);
     screen::InfoOn = false;

@@ -1,6 +1,9 @@
 #include "record/printer_log.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -84,6 +87,29 @@ TEST_F(PrinterLog, FailedWriteSwitchesOffAndTheGameGoesOn) {
     EXPECT_EQ(1, rules::HistoryIndex);
     EXPECT_EQ(rules::Pawn, rules::Board[55]);
     EXPECT_EQ(1, record_session::Bells());
+}
+
+// A FIFO without a reader is a printer that cannot be opened; one whose reader goes away is a
+// failed write. Neither waits nor ends the program.
+TEST_F(PrinterLog, FifoPrinterNeverBlocksNorEndsTheGame) {
+    const std::string fifo = testing::TempDir() + "rochadix_printer_fifo";
+    unlink(fifo.c_str());
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    setenv("ROCHADIX_PRINTER", fifo.c_str(), 1);
+    Dispatch({"DR"});
+    EXPECT_EQ(0, screen::PrinterOn);
+    EXPECT_EQ(1, record_session::Bells());
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_LE(0, reader);
+    Dispatch({"DR"});
+    ASSERT_EQ(1, screen::PrinterOn);
+    close(reader);
+    Dispatch({"E2E4"});
+    EXPECT_EQ(0, screen::PrinterOn);
+    EXPECT_EQ(2, record_session::Bells());
+    Dispatch({"E7E5"});
+    EXPECT_EQ(2, rules::HistoryIndex);
+    unlink(fifo.c_str());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "screen/board_view.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -300,6 +302,16 @@ TEST(PieceImages, MissingShortOrDamagedFilesAreRefusedWithAMessage) {
         EXPECT_NE(std::string::npos, message.find(c.Name)) << message;
         EXPECT_NE(std::string::npos, message.find(c.Message)) << message;
         std::remove(c.Name);
+    }
+    // A directory or a FIFO in the file's place is named as such, and a FIFO is never waited on.
+    std::filesystem::create_directory("pieces_dir.vga");
+    mkfifo("pieces_fifo.vga", 0600);
+    for (const auto& [name, fault] : {std::pair{"pieces_dir.vga", "ist ein Verzeichnis"},
+                                      std::pair{"pieces_fifo.vga", "keine gew"}}) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(0, screen::LoadPieceImagesFrom(name)) << name;
+        EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find(fault)) << name;
+        std::filesystem::remove(name);
     }
     std::vector<std::uint8_t> longer = good;
     longer.push_back(0);

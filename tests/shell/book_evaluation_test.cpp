@@ -1,6 +1,7 @@
 #include "shell/book_evaluation.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,10 +18,29 @@ namespace {
 
 using BookEvaluation = BookScratch;
 
-TEST_F(BookEvaluation, EvaluateBookFileWithoutTheBookDoesNothing) {
+// Without its book, or with a FIFO in place of a file, it says so with the bell and changes
+// nothing; it never waits for a FIFO's other end.
+TEST_F(BookEvaluation, EvaluateBookFileWithoutItsFilesSaysSo) {
+    devices::SoundOn = true;
     shell::EvaluateBookFile();
     EXPECT_FALSE(std::filesystem::exists("gesamt.txt"));
     EXPECT_TRUE(screen::BookEnabled);
+    EXPECT_EQ(
+        "gesamt.fbk nicht ge\x94"
+        "ffnet",
+        screen_test::ReadField(screen::MessageField, 25));
+    ASSERT_EQ(0, mkfifo("gesamt.fbk", 0600));
+    shell::EvaluateBookFile();
+    std::filesystem::remove("gesamt.fbk");
+    WriteBook({{"E2E4", book::NotEvaluated}}, "gesamt.fbk");
+    ASSERT_EQ(0, mkfifo("gesamt.txt", 0600));
+    shell::EvaluateBookFile();
+    EXPECT_EQ(
+        "gesamt.txt nicht ge\x94"
+        "ffnet",
+        screen_test::ReadField(screen::MessageField, 25));
+    EXPECT_EQ(3u, platform::ToneLog.size());
+    EXPECT_EQ(book::NotEvaluated, ReadBook("gesamt.fbk")[0].LineValue);
 }
 
 TEST_F(BookEvaluation, EvaluatedRecordsAreSkippedAndTheLevelIsNamed) {
