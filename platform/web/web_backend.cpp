@@ -22,6 +22,7 @@ constexpr double FrameMs = 16;
 constexpr double YieldMs = 15;        // a running program gives the page a turn this often
 constexpr double ThinkingShare = 20;  // while thinking, a present every 20 times its cost
 constexpr double IdleSleepMs = 10;
+constexpr double IdleMs = 100;  // polls without input or drawing this long sleep in between
 constexpr double PressShowMs = 50;
 constexpr int PointerSize = 16;
 
@@ -31,6 +32,7 @@ bool PageOpen = false;
 double LastPresent = 0;
 double PresentCost = 0;
 double LastYield = 0;
+double LastActivity = 0;
 bool FrameStale = true;
 MouseDriverState Presented;  // the pointer as last drawn
 bool PointerShown = false;
@@ -152,6 +154,7 @@ void TakeEvent(int event) {
 void TakeEvents(double now) {
     for (int event = web_next_event(); event != NoPageEvent; event = web_next_event()) {
         TakeEvent(event);
+        LastActivity = now;
         bool press = PageEventKind(event) == PageMouseButton && ((event >> 21) & 1) != 0;
         if (press) {
             PressUnseen = true;
@@ -194,26 +197,31 @@ void ClosePage() {
     PageOpen = false;
 }
 
-void PollPage(PollKind kind) {
-    double now = emscripten_get_now();
-    if (!HoldEvents(kind, now)) {
-        TakeEvents(now);
-    }
-    PresentIfChanged(now, false);
-    if (now - LastYield >= YieldMs) {
-        Yield();
-    }
-}
-
 void WaitForEvents() {
     PresentIfChanged(emscripten_get_now(), true);
     emscripten_sleep(static_cast<unsigned>(IdleSleepMs));
     LastYield = emscripten_get_now();
 }
 
-// The tone's length is kept on the audio clock; the program meanwhile sleeps as long.
+void PollPage(PollKind kind) {
+    double now = emscripten_get_now();
+    if (!HoldEvents(kind, now)) {
+        TakeEvents(now);
+    }
+    if (SurfaceChanged) {
+        LastActivity = now;
+    }
+    PresentIfChanged(now, false);
+    if (!Thinking && now - LastActivity > IdleMs && KeyBuffer.empty()) {
+        WaitForEvents();
+    } else if (now - LastYield >= YieldMs) {
+        Yield();
+    }
+}
+
 std::string PageClipboard;  // Ctrl+C and Ctrl+V within the page; the desktop's is not reached
 
+// The tone's length is kept on the audio clock; the program meanwhile sleeps as long.
 void DelayShowing(int milliseconds) {
     if (milliseconds <= 0) {
         return;

@@ -205,6 +205,12 @@ try {
   await checkKeyCodes(page);
   await page.keyboard.press('Space');
   await waitForPicture(page, reference.board, WholeScreen, 'board after a key');
+  // Waiting for the user, the page sleeps between its polls instead of spinning.
+  const before = await page.metrics();
+  await new Promise(resolve => setTimeout(resolve, 2000));
+  const after = await page.metrics();
+  const busy = (after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp);
+  check(busy < 0.5, `the waiting page kept the processor ${Math.round(busy * 100)} % busy`);
 
   await type(page, 'buchaus');
   await type(page, 'st');
