@@ -18,7 +18,7 @@ namespace {
 void PrinterFailed() {
     devices::Beep(devices::BeepError);
     screen::PrinterOn = 0;
-    screen::DrawMenuItem(7);
+    screen::DrawMenuItem(screen::PrinterItem);
 }
 
 int Send(const std::string& bytes) {

@@ -48,7 +48,7 @@ void DrawSoundItem() {
 }
 
 void DrawPrinterItem() {
-    ThinPanel(MenuRowRect(7));
+    ThinPanel(MenuRowRect(PrinterItem));
     MenuText(PrintMovesLine, " drucke");
     if (PrinterOn == 1) {
         MenuText(PrintMovesOffLine,
@@ -62,7 +62,7 @@ void DrawPrinterItem() {
 }
 
 void DrawBookItem() {
-    ThinPanel(MenuRowRect(9));
+    ThinPanel(MenuRowRect(BookItem));
     if (BookEnabled) {
         MenuText(BookOffLine, "Buch aus");
     } else {
@@ -71,7 +71,7 @@ void DrawBookItem() {
 }
 
 void DrawInfoItem() {
-    ThinPanel(MenuRowRect(15));
+    ThinPanel(MenuRowRect(InfoItem));
     if (InfoOn) {
         MenuText(InfoOffLine, "Info aus");
     } else {
@@ -93,41 +93,41 @@ void DrawMenu() {
 
 void DrawMenuItem(std::uint8_t n) {
     switch (n) {
-        case 1:
+        case NewGameItem:
             MenuText(NewGameLine1, "  neue");
             MenuText(NewGameLine2, " Partie");
             break;
-        case 2:
+        case ComputerItem:
             DrawComputerItem();
             break;
-        case 3:
+        case ThinkItem:
             MenuText(ThinkLine, " rechne");
             break;
-        case 4:
+        case CoordinatesItem:
             DrawCoordinatesItem();
             break;
-        case 5:
+        case TurnBoardItem:
             MenuText(TurnBoardLine1, " Brett");
             MenuText(TurnBoardLine2, " drehen");
             break;
-        case 6:
+        case SoundItem:
             DrawSoundItem();
             break;
-        case 7:
+        case PrinterItem:
             DrawPrinterItem();
             break;
-        case 8:
+        case PrintPositionItem:
             MenuText(PrintPositionLine1, " drucke");
             MenuText(PrintPositionLine2, "Stellung");
             break;
-        case 9:
+        case BookItem:
             DrawBookItem();
             break;
-        case 10:
+        case ChooseBookItem:
             MenuText(ChooseBookLine1, " w\x84hle");
             MenuText(ChooseBookLine2, "  Buch");
             break;
-        case 15:
+        case InfoItem:
             DrawInfoItem();
             break;
         default:

@@ -11,6 +11,19 @@ extern std::int16_t ComputerOff;  // 1: the computer moves only on request ("MZ"
 extern std::int16_t PrinterOn;    // 0 or 1: every game move is printed    ("DR")
 extern bool BookEnabled;          // the computer asks the book first      ("BUCHAN", "BUCHAUS")
 
+// The items by their row; rows 11 to 14 are blank.
+inline constexpr std::uint8_t NewGameItem = 1;
+inline constexpr std::uint8_t ComputerItem = 2;
+inline constexpr std::uint8_t ThinkItem = 3;
+inline constexpr std::uint8_t CoordinatesItem = 4;
+inline constexpr std::uint8_t TurnBoardItem = 5;
+inline constexpr std::uint8_t SoundItem = 6;
+inline constexpr std::uint8_t PrinterItem = 7;
+inline constexpr std::uint8_t PrintPositionItem = 8;
+inline constexpr std::uint8_t BookItem = 9;
+inline constexpr std::uint8_t ChooseBookItem = 10;
+inline constexpr std::uint8_t InfoItem = 15;
+
 void DrawMenu();
 void DrawMenuItem(std::uint8_t n);  // 1..15; 11..14 and any other n draw nothing
 

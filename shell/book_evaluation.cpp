@@ -143,6 +143,7 @@ int BeginEvaluation(EvaluationFiles& files) {
         return 0;
     }
     record::StartNewGame();
+    screen::DrawAllPieces();
     screen::BookEnabled = false;
     WriteTextLine(files.Text, "");
     WriteTextLine(files.Text, LevelLine());
@@ -163,6 +164,7 @@ void EvaluateBookFile() {
     }
     std::fclose(files.Book);
     std::fclose(files.Text);
+    screen::DrawMenuItem(screen::BookItem);
 }
 
 }  // namespace shell

@@ -85,24 +85,24 @@ void RotateBoard() {
 
 void TogglePrinter() {
     screen::PrinterOn = static_cast<std::int16_t>(1 - screen::PrinterOn);
-    screen::DrawMenuItem(7);
+    screen::DrawMenuItem(screen::PrinterItem);
     record::PrinterSwitched();
 }
 
 void BookOn() {
     screen::BookEnabled = true;
-    screen::DrawMenuItem(9);
+    screen::DrawMenuItem(screen::BookItem);
 }
 
 void BookOff() {
     screen::BookEnabled = false;
-    screen::DrawMenuItem(9);
+    screen::DrawMenuItem(screen::BookItem);
     screen::TextField(screen::SearchField, "", screen::StylePlain);
 }
 
 void ToggleComputer() {
     screen::ComputerOff = static_cast<std::int16_t>(1 - screen::ComputerOff);
-    screen::DrawMenuItem(2);
+    screen::DrawMenuItem(screen::ComputerItem);
 }
 
 void Analysis() {
@@ -121,19 +121,19 @@ void ChooseBookCommand() {
 
 void ToggleSound() {
     devices::SoundOn = !devices::SoundOn;
-    screen::DrawMenuItem(6);
+    screen::DrawMenuItem(screen::SoundItem);
 }
 
 void ToggleInfo() {
     screen::InfoOn = !screen::InfoOn;
     screen::ClearSearchInfo();
-    screen::DrawMenuItem(15);
+    screen::DrawMenuItem(screen::InfoItem);
 }
 
 void ToggleCoordinates() {
     screen::ShowCoordinates = !screen::ShowCoordinates;
     screen::DrawCoordinates();
-    screen::DrawMenuItem(4);
+    screen::DrawMenuItem(screen::CoordinatesItem);
 }
 
 void ShowFen() {

@@ -135,7 +135,7 @@ const char* MenuWord(int k) {
     static const char* const Words[16] = {nullptr, "an",    "mz",    " ",     "ka", "bd",
                                           "ton",   "dr",    "ds",    nullptr, "wb", nullptr,
                                           nullptr, nullptr, nullptr, "info"};
-    if (k == 9) {
+    if (k == screen::BookItem) {
         return screen::BookEnabled ? "buchaus" : "buchan";
     }
     return Words[k];
@@ -149,7 +149,7 @@ void MenuClick(Point press, Point release) {
                 return;
             }
             Complete(word);
-            if (k != 3) {
+            if (k != screen::ThinkItem) {
                 ShowCommandText(CommandText);
             }
             return;

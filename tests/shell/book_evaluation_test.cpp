@@ -10,6 +10,10 @@
 
 #include "engine/level.h"
 #include "platform/headless/headless.h"
+#include "platform/surface.h"
+#include "record/game_move.h"
+#include "screen/board_view.h"
+#include "screen/info_panels.h"
 #include "screen/menu.h"
 #include "tests/book/book_scratch.h"
 #include "tests/screen/screen_test_support.h"
@@ -108,6 +112,29 @@ TEST_F(BookEvaluation, EscStopsTheRunAfterTheCurrentRecord) {
 
     shell::EvaluateBookFile();  // a second run takes up the rest
     EXPECT_NE(9999, ReadBook("gesamt.fbk")[1].LineValue);
+}
+
+// A square's interior shows no piece: one colour throughout.
+bool PlainSquare(rules::Square s) {
+    int x = 0;
+    int y = 0;
+    screen::SquareCorner(s, x, y);
+    const int last = screen::InteriorSize - 1;
+    return screen_test::AllColour(x, y, x + last, y + last, platform::GetPixel(x, y));
+}
+
+// A run starts with a new game on the board, not under the old game's pieces, and the book's
+// menu item follows the book being switched off.
+TEST_F(BookEvaluation, TheBoardAndTheBookItemShowTheRun) {
+    WriteBook({{"D2D4", 12}}, "gesamt.fbk");
+    ASSERT_EQ(1, screen::LoadPieceImages());
+    screen::RedrawScreen();
+    ASSERT_EQ(1, record::PlayMoveText("E2E4"));
+    ASSERT_TRUE(PlainSquare(35));
+    shell::EvaluateBookFile();
+    EXPECT_TRUE(PlainSquare(55));   // e4
+    EXPECT_FALSE(PlainSquare(35));  // e2
+    EXPECT_EQ("Buch an", screen_test::FieldText(screen::BookOnLine, 7, 1));
 }
 
 // The score of a variation depends on it alone, so workers that take the records in any order
