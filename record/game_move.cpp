@@ -19,6 +19,8 @@
 
 namespace record {
 
+std::int16_t BookErrorAt = -1;
+
 namespace {
 
 using rules::GameEnd;
@@ -72,6 +74,21 @@ void RedrawMoveSquares(const rules::Move& move) {
     }
 }
 
+// Whether this game move shows the opening line: within the first six half-moves, unless the
+// book's error text is kept; the move that ends the error text's time clears it and shows the
+// line again, wherever the game stands.
+bool OpeningLineShown() {
+    if (BookErrorAt < 0) {
+        return rules::HistoryIndex <= screen::OpeningMovesShown;
+    }
+    if (rules::HistoryIndex <= BookErrorAt + 1) {
+        return false;
+    }
+    BookErrorAt = -1;
+    screen::TextField(screen::BookErrorField, "", screen::StylePlain);
+    return true;
+}
+
 }  // namespace
 
 int RecordAndCheckDraw(std::int16_t, std::int16_t, int m) {
@@ -97,7 +114,7 @@ int PlayGameMove(int m) {
         return 0;
     }
     rules::AppendGameMoveText(played);
-    if (rules::HistoryIndex <= 6) {
+    if (OpeningLineShown()) {
         ShowOpeningLine();
     }
     return 1;
@@ -126,6 +143,7 @@ void StartNewGame() {
         book::CloseBook();
     }
     rules::NewGame();
+    BookErrorAt = -1;
     book::OutOfBook = false;
     book::CurrentBookLine.clear();
     screen::DrawClockPanel();

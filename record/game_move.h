@@ -7,6 +7,11 @@
 
 namespace record {
 
+// HistoryIndex when the book's error text was written over the opening line, or -1 for none.
+// The computer's move that follows leaves the text readable; the next game move clears it and
+// shows the opening line again.
+extern std::int16_t BookErrorAt;
+
 // After game move MoveStack[m] was made on the board: the move list, the printer log, the
 // GameRecord with the board's squares, the click and the draw tests, the move text and the
 // opening line. 1 played; 0 past a full record, where the move is taken back again.

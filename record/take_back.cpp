@@ -149,6 +149,7 @@ void TakeBack() {
     screen::DrawInfoPanel();
     engine::ShowLevel();
     ShortenGameMoveText();
+    BookErrorAt = -1;  // the panel was drawn anew
     ShowOpeningLine();
     book::OutOfBook = false;
     rules::EpTarget[0] = RestoredEpTarget();

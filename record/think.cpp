@@ -6,6 +6,7 @@
 #include "engine/think.h"
 #include "record/game_move.h"
 #include "rules/fen.h"
+#include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "screen/menu.h"
 
@@ -34,6 +35,7 @@ int PlayBookMove() {
     }
     if (PlayMoveText(move) == 0) {
         book::BookMoveRefused(move);
+        BookErrorAt = rules::HistoryIndex;
         return 0;
     }
     book::ShowBookMove();

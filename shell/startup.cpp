@@ -50,6 +50,7 @@ void ResetProgram() {
     rules::NewGame();
     engine::ResetEngine();
     record::LineOpen = 0;
+    record::BookErrorAt = -1;
     record::ResetGameFile();
     platform::PrinterClose();
     CommandText.clear();

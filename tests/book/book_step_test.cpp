@@ -78,6 +78,24 @@ TEST_F(BookStep, ARefusedBookMoveIsReportedAndClosesTheBook) {
     EXPECT_FALSE(book::BookOpen);
 }
 
+// The error text stays readable through the computer's move that follows it; the next move puts
+// the opening line back, with no trace of the text.
+TEST_F(BookStep, TheBookErrorStaysUntilTheMoveAfterTheComputers) {
+    WriteBook({{"E2E4E7E4", -10}});
+    Play("E2E4");
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 1;
+    record::Think();
+    ASSERT_EQ(2, rules::HistoryIndex);
+    EXPECT_EQ("Buchfehler [E7E4] V:1 Z:2", screen_test::FieldText(screen::BookErrorField, 25));
+
+    Play("G1F3");
+    const std::string moves = rules::LowerCaseText(rules::GameMoveText);
+    std::string line = moves.substr(0, 4) + " " + moves.substr(4, 4) + " " + moves.substr(8, 4);
+    line.resize(screen::BookErrorField.Width, ' ');
+    EXPECT_EQ(line, screen_test::FieldText(screen::BookErrorField, screen::BookErrorField.Width));
+}
+
 TEST_F(BookStep, SwitchedOffOrOutOfBookTheBookIsNotAsked) {
     WriteBook({{"E2E4E7E5", 20}});
     screen::BookEnabled = false;
