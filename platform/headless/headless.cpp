@@ -62,8 +62,15 @@ std::int32_t Hundredths(std::int64_t milliseconds) {
     return static_cast<std::int32_t>((milliseconds % Day) / 10);
 }
 
+bool IsInput(const ScriptItem& item) {
+    return item.Type == ScriptItem::Keys || item.Type == ScriptItem::Click ||
+           item.Type == ScriptItem::Drag;
+}
+
+// A think takes only the think keys queued before the next key or click: those after it
+// belong to the think that its move starts.
 void DeliverThinkKey() {
-    for (auto item = Script.begin(); item != Script.end(); ++item) {
+    for (auto item = Script.begin(); item != Script.end() && !IsInput(*item); ++item) {
         if (item->Type == ScriptItem::ThinkKey) {
             std::int32_t elapsed = VirtualTime() - ThinkStart;
             if (elapsed < 0) {

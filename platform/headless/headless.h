@@ -38,7 +38,8 @@ void QueueKeys(const std::string& bytes);        // raw key bytes, code page 437
 void QueueClick(int x, int y, int button);       // press and release at one point (0 left, 1 right)
 void QueueDrag(int x1, int y1, int x2, int y2);  // left press at one point, release at the other
 // A key for a think: delivered while the computer thinks, once that much virtual time has passed
-// since the think began (0: at the first poll). rochadix-uci sends its "stop" this way.
+// since the think began (0: at the first poll); it belongs to the think that the input queued
+// before it starts. rochadix-uci sends its "stop" this way.
 void QueueThinkKey(const std::string& bytes, std::int32_t afterHundredths);
 // The script is used up: a poll found nothing queued while not thinking. The main loop ends
 // as after "EN"; ReadKey then returns 0 at once.

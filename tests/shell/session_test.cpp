@@ -388,6 +388,18 @@ TEST_F(WithComputer, SpaceSpInAnyCaseAndTheMenuMoveItNow) {
     }
 }
 
+// Each think takes the think keys that follow the move that started it; the first think
+// used to take the second one's key too, and the second then ran its whole minute.
+TEST_F(Session, EachThinkGetsTheThinkKeysAfterItsMove) {
+    screen::BookEnabled = false;
+    engine::MoveTime = 6000;
+    platform::QueueScript("type e2e4\\r\nthinkkey 100 \\s\ntype d2d4\\r\nthinkkey 100 \\s\n");
+    shell::MainLoop();
+    EXPECT_EQ(4, rules::HistoryIndex);
+    EXPECT_GE(rules::BlackClockTotal, 200);
+    EXPECT_LT(rules::BlackClockTotal, 300);
+}
+
 TEST_F(WithComputer, NearMissesOfSpAreRefusedMoves) {
     // A blank cannot follow typed text, so these come straight to the dispatch.
     for (const char* text : {"SP ", " SP", "  ", "S P"}) {
