@@ -1,8 +1,9 @@
 // The web page in a real browser (Debian's chromium, headless, driven by puppeteer-core): it
 // loads without errors, shows what the headless backend shows for the same input pixel for
 // pixel, plays a move by two clicks with the computer's answer, keeps "IB"'s gesamt.txt across
-// a reload, stays live while the computer thinks (the space bar stops it), ends on "EN" with a
-// restart offered, takes a game file from the disk, and runs the bench to its signature.
+// a reload, stays live while the computer thinks (the space bar stops it), ends on "EN" and
+// on the close box with a restart offered, takes a game file from the disk, and runs the
+// bench to its signature.
 //   node page_test.mjs SITE_DIR ROCHADIX_BINARY DATA_DIR WORK_DIR
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
@@ -15,6 +16,7 @@ const require = createRequire(join(work, 'node_modules', 'x.js'));
 const puppeteer = require('puppeteer-core');
 
 const BenchSignature = 'Nodes searched: 10931048';
+const CloseBox = [627, 10];
 const Square = { e2: [201, 308], e4: [201, 226], d2: [160, 308], d4: [160, 226] };
 const Board = [0, 20, 363, 388];        // x1, y1, x2, y2 (exclusive) of the board and its frame
 const MoveList = [437, 56, 640, 345];
@@ -260,6 +262,11 @@ try {
   await page.waitForSelector('#bildschirm.beendet', { timeout: 10000 });
   await Promise.all([page.waitForNavigation(), page.click('#neustart')]);
   await waitForPicture(page, reference.title, WholeScreen, 'title screen after the restart');
+  await page.keyboard.press('Space');
+  await waitForPicture(page, reference.board, WholeScreen, 'board after the restart');
+  await clickAt(page, CloseBox);
+  await page.waitForSelector('#bildschirm.beendet', { timeout: 10000 });
+  await Promise.all([page.waitForNavigation(), page.click('#neustart')]);
 
   // A game file comes in under its own name; a name that is no book or game is refused.
   const upload = join(work, 'partien.pgn');
