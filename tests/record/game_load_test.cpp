@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <random>
 
 #include "platform/files.h"
 #include "record/game_file.h"
@@ -191,6 +193,35 @@ TEST(PgnRead, ClockCommentsAndBrokenTextsAreRead) {
         for (const record::PgnGame& game : record::ReadPgnGames(text)) {
             EXPECT_EQ(game.Moves.size(), game.MoveTimes.size()) << text;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Texts of PGN pieces in random order, and random bytes: each is loaded or refused, and a
+// refused one leaves the game exactly as it was.
+TEST_F(GameLoad, RandomTextsAreLoadedOrRefusedWithoutHarm) {
+    const char* const pieces[] = {"1.",  "2...", "e4",  "e5",    "Nf3",           "Nc6",
+                                  "Bb5", "a6",   "O-O", "0-0-0", "exd5",          "e8=Q",
+                                  "{",   "}",    "(",   ")",     "[Event \"x\"]", "[FEN \"",
+                                  "\"]", "$1",   "!?",  "*",     "1-0",           "%",
+                                  ";",   "\n",   " ",   "e.p.",  "Kxe8",          "[%emt 1:00]",
+                                  "\\",  "\x81"};
+    std::mt19937 random(12);
+    for (int n = 0; n < 300; ++n) {
+        std::string text;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            text += n % 3 == 0 ? std::string(1, static_cast<char>(random() % 256))
+                               : std::string(pieces[random() % std::size(pieces)]) + " ";
+        }
+        const std::string before = rules::CurrentFen();
+        if (record::LoadGameText(text, 0, "t", false) == 0) {
+            EXPECT_EQ(before, rules::CurrentFen()) << text;
+        }
+        EXPECT_TRUE(rules::BoardIsOk()) << text;
     }
 }
 
