@@ -87,7 +87,7 @@ extern std::int16_t ListStart[MaxPly + 2];        // MoveStack index of the firs
 extern std::int16_t MaterialBalance[MaxPly + 1];  // side to move's material minus the other's
 extern std::int16_t NonPawnMaterial[MaxPly + 1];  // rooks, bishops, knights, queens of both
 extern std::int16_t ArrivalSquare[MaxPly + 1];    // To square of the move that led into the ply
-// From square of the move that led into the ply; 0 for a king move or an en-passant capture,
+// From square of the move that led into the ply; 0 for castling or an en-passant capture,
 // which open or close more than the one line through From.
 extern std::int16_t DepartureSquare[MaxPly + 1];
 

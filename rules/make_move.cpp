@@ -44,7 +44,7 @@ void MakeMove(int m) {
     ++Ply;
     ArrivalSquare[Ply] = move.To;
     const bool enPassant = move.EpSquare != 0 && move.Captured != 0;
-    DepartureSquare[Ply] = Board[move.From] == side * King || enPassant ? 0 : move.From;
+    DepartureSquare[Ply] = enPassant || move.Castling != 0 ? 0 : move.From;
     EpTarget[Ply] = 0;
     int balance = -MaterialBalance[Ply - 1];
     int nonPawn = NonPawnMaterial[Ply - 1];
@@ -210,6 +210,10 @@ inline bool AttacksFrom(int t, int s, Side by) {
         case Rook:
         case Queen:
             return SliderOnLine(s, t, by);
+        case King: {
+            const int d = s > t ? s - t : t - s;
+            return d == 1 || d == 9 || d == 10 || d == 11;
+        }
         default:
             return false;
     }
@@ -238,10 +242,10 @@ std::int16_t IsAttacked(Square s, Side by) {
 
 std::int16_t AttackedAfterLastMove(Square s, Side by) {
     const int from = DepartureSquare[Ply];
-    if (from == 0) {
+    const int to = ArrivalSquare[Ply];
+    if (from == 0 || s == to) {
         return IsAttacked(s, by);
     }
-    const int to = ArrivalSquare[Ply];
     return AttacksFrom(to, s, by) || SliderOnLine(s, from, by) ? 1 : 0;
 }
 
