@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/score.h"
 #include "engine/search.h"
 #include "engine/think.h"
 #include "platform/clock.h"
@@ -51,11 +52,11 @@ std::string TwoDigits(int k) {
 
 std::string ScoreText(std::int16_t s) {
     const int a = std::abs(static_cast<int>(s));
-    if (a >= 31998) {
+    if (a >= MateShownScore) {
         return "Matt";
     }
-    if (a > 30000) {
-        const int k = (32001 - a) / 2 - 1;
+    if (a > MateBound) {
+        const int k = (MateValue + 1 - a) / 2 - 1;
         return std::string("Matt in ") + (s < 0 ? "-" : "") + std::to_string(k);
     }
     return Pawns(s, a <= 999 ? 5 : 6);

@@ -6,6 +6,7 @@
 #include "engine/evaluate.h"
 #include "engine/level.h"
 #include "engine/poll.h"
+#include "engine/score.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think_observer.h"
@@ -30,8 +31,8 @@ using screen::InfoOn;
 
 // The root's iteration state; alpha and beta carry over from one iteration to the next.
 struct RootState {
-    int Alpha = -32000;
-    int Beta = 32000;
+    int Alpha = -ScoreLimit;
+    int Beta = ScoreLimit;
     int Best = 0;
     bool HasBest = false;
     bool FrontProven = false;  // entry 0 has a completed search that showed it legal
@@ -54,7 +55,7 @@ std::int16_t RootSearch(int i, int alpha, int beta, int j) {
 }
 
 bool Interrupted(const RootState& r) {
-    return AbortFlag != 0 && r.Alpha > -31999;
+    return AbortFlag != 0 && r.Alpha > KingLeftScore;
 }
 
 void MoveToFront(int i) {
@@ -82,7 +83,7 @@ void NewBest(RootState& r, int s, int i) {
 
 void FirstRootMove(RootState& r, int s) {
     if (s < r.Alpha) {
-        r.Alpha = -32000;
+        r.Alpha = -ScoreLimit;
         r.Beta = s;
         if (InfoOn) {
             ShowSearchWindow("? ", static_cast<std::int16_t>(r.Alpha),
@@ -91,7 +92,7 @@ void FirstRootMove(RootState& r, int s) {
         s = RootSearch(0, r.Alpha, r.Beta, r.Depth);
     } else if (s >= r.Beta) {
         r.Alpha = s;
-        r.Beta = 32000;
+        r.Beta = ScoreLimit;
         if (InfoOn) {
             ShowSearchWindow("! ", static_cast<std::int16_t>(r.Alpha),
                              static_cast<std::int16_t>(r.Beta));
@@ -99,7 +100,7 @@ void FirstRootMove(RootState& r, int s) {
         s = RootSearch(0, r.Alpha, r.Beta, r.Depth);
     }
     NewBest(r, s, 0);
-    if (AbortFlag == 0 && s > -31999) {
+    if (AbortFlag == 0 && s > KingLeftScore) {
         r.FrontProven = true;
     }
     if (InfoOn) {
@@ -119,7 +120,7 @@ void FirstRootMove(RootState& r, int s) {
 bool LaterRootMove(RootState& r, int s, int i) {
     const int old = r.Alpha;
     r.Alpha = s;
-    r.Beta = 32000;
+    r.Beta = ScoreLimit;
     s = RootSearch(i, r.Alpha, r.Beta, r.Depth);
     if (Interrupted(r)) {
         return true;
@@ -142,7 +143,7 @@ bool LaterRootMove(RootState& r, int s, int i) {
         }
     }
     MoveToFront(i);
-    r.FrontProven = AbortFlag == 0 && s > -31999;
+    r.FrontProven = AbortFlag == 0 && s > KingLeftScore;
     r.BestChanged = true;
     NotifyNewBest(r);
     if (LevelMode == LevelAverageTime) {
@@ -235,7 +236,7 @@ bool SearchBestMove() {
     PollNodeCount = 0;
     rules::CollapseRoot();
     HistoryBackupEntry[0] = 0;
-    const std::int16_t v = Evaluate(-32000, 32000, rules::SideToMove);
+    const std::int16_t v = Evaluate(-ScoreLimit, ScoreLimit, rules::SideToMove);
     LastScore = v;
     if (v == MateValue) {
         RestoreHistoryEntry(0);
@@ -261,7 +262,7 @@ bool SearchBestMove() {
     RestoreHistoryEntry(0);
     LastScore = static_cast<std::int16_t>(r.Best);
     ShowEvaluation(LastScore);
-    if (r.Alpha > -31999 && LegalMoveInFront(r)) {
+    if (r.Alpha > KingLeftScore && LegalMoveInFront(r)) {
         return true;
     }
     ShowEvaluationText(rootInCheck ? "Matt" : "Patt");

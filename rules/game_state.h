@@ -33,7 +33,7 @@ struct Move {
     std::int16_t Promotion;  // type of the new piece 5, 4, 3, 2; 0 otherwise
     std::int16_t Castling;   // NoCastling, KingSideCastling or QueenSideCastling
     std::int16_t EpSquare;   // double step: square passed over; en passant: pawn taken; else 0
-    std::int16_t Score;      // ordering score of the engine; -32000 marks a move it has tried
+    std::int16_t Score;      // ordering score of the engine; its TriedMoveScore marks a tried move
 };
 
 using BoardArray = PieceCode[120];

@@ -92,7 +92,8 @@ TEST(EvaluationCache, EqualsTheTermsRebuiltFromTheBoardInRandomGames) {
             engine_test::RaiseToPly(3);
             int expected = 0;
             if (ReferenceValue(expected)) {
-                ASSERT_EQ(expected, engine::Evaluate(-32000, 32000, rules::SideToMove))
+                ASSERT_EQ(expected, engine::Evaluate(-engine::ScoreLimit, engine::ScoreLimit,
+                                                     rules::SideToMove))
                     << "game " << game << " ply " << ply;
                 ++compared;
                 endgames += rules::NonPawnMaterial[rules::Ply] < 2700;

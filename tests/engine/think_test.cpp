@@ -74,8 +74,8 @@ TEST(Think, FirstIterationWindowsAndLaterMovesToTheFront) {
     TracedThink(2);
     const std::vector<RootCall> first = CallsAtDepth(1);
     ASSERT_GE(first.size(), 21u);
-    EXPECT_EQ(-32000, first[0].Alpha);
-    EXPECT_EQ(32000, first[0].Beta);
+    EXPECT_EQ(-engine::ScoreLimit, first[0].Alpha);
+    EXPECT_EQ(engine::ScoreLimit, first[0].Beta);
     int best = first[1].PreviousScore;
     rules::Move bestMove = first[0].Move;
     for (std::size_t k = 1; k < first.size(); ++k) {
@@ -83,7 +83,7 @@ TEST(Think, FirstIterationWindowsAndLaterMovesToTheFront) {
         if (k > 1 && c.Index == first[k - 1].Index) {
             // The null window failed high: searched again from that value upwards.
             EXPECT_EQ(c.PreviousScore, c.Alpha);
-            EXPECT_EQ(32000, c.Beta);
+            EXPECT_EQ(engine::ScoreLimit, c.Beta);
             const int s = k + 1 < first.size() ? first[k + 1].PreviousScore : engine::LastScore;
             if (s > best) {
                 best = s;
@@ -120,7 +120,7 @@ TEST(Think, FirstMoveFailingLowIsSearchedAgainFromMinusMate) {
         const RootCall& c = Trace[k];
         if (c.Index == 0 && p.Index == 0 && c.Depth == p.Depth && c.PreviousScore < p.Alpha) {
             failedLow = true;
-            EXPECT_EQ(-32000, c.Alpha);
+            EXPECT_EQ(-engine::ScoreLimit, c.Alpha);
             EXPECT_EQ(c.PreviousScore, c.Beta);
         }
     }
@@ -131,7 +131,7 @@ TEST(Think, MateInOneIsPlayedAndScored) {
     SetUpPieces({{"g1", K}, {"a1", R}, {"g8", -K}, {"f7", -P}, {"g7", -P}, {"h7", -P}},
                 rules::White);
     TracedThink(2);
-    EXPECT_EQ(31998, engine::LastScore);
+    EXPECT_EQ(engine::MateValue - 2, engine::LastScore);
     EXPECT_EQ(R, rules::Board[Sq("a8")]);
     EXPECT_EQ(1, rules::HistoryIndex);
     EXPECT_EQ(rules::Black, rules::RootSide);
