@@ -5,9 +5,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/backend_table.h"
+#include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
@@ -219,7 +222,17 @@ void PollPage(PollKind kind) {
     }
 }
 
-std::string PageClipboard;  // Ctrl+C and Ctrl+V within the page; the desktop's is not reached
+// The clipboard holds UTF-8; the program's texts are code page 437.
+void CopyToClipboard(const std::string& text) {
+    web_copy_text(Cp437ToUtf8(text).c_str());
+}
+
+std::string PastedText() {
+    char* utf8 = web_clipboard_text();
+    std::string text = Utf8ToCp437(utf8 != nullptr ? utf8 : "");
+    std::free(utf8);
+    return text;
+}
 
 // The tone's length is kept on the audio clock; the program meanwhile sleeps as long.
 void DelayShowing(int milliseconds) {
@@ -253,8 +266,8 @@ const Backend WebBackend = {
     .ArmBreakKey = [](bool) {},
     .PrinterCopy = [](const std::string&) {},
     .PrinterDefault = "drucker.txt",
-    .CopyText = [](const std::string& text) { PageClipboard = text; },
-    .ClipboardText = [] { return PageClipboard; },
+    .CopyText = CopyToClipboard,
+    .ClipboardText = PastedText,
 };
 
 }  // namespace platform

@@ -55,6 +55,18 @@ mergeInto(LibraryManager.library, {
   web_delay_sound: function(milliseconds) {
     Module.rochadixPage.soundDelay(milliseconds);
   },
+  // The browser lets a page write the desktop's clipboard only just after a key and on a
+  // secure page (https, localhost); the page's own copy serves where it does not.
+  web_copy_text: function(utf8) {
+    var text = UTF8ToString(utf8);
+    Module.rochadixPage.clipboard = text;
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(function() {});
+    }
+  },
+  web_clipboard_text: function() {
+    return allocateUTF8(Module.rochadixPage.clipboard);
+  },
   web_bell: function() {
     Module.rochadixPage.bell();
   },

@@ -27,6 +27,9 @@ void web_yield();                        // gives the page a turn, returns at on
 void web_sound(int hertz);               // 0: off; on the audio clock's own time line
 void web_delay_sound(int milliseconds);  // moves the audio time line on
 void web_bell();
+void web_copy_text(
+    const char* utf8);       // onto the page's clipboard and, where allowed, the desktop's
+char* web_clipboard_text();  // the page's clipboard (the last copy or paste), malloc'd
 }
 
 }  // namespace platform

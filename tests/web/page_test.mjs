@@ -17,6 +17,7 @@ const puppeteer = require('puppeteer-core');
 
 const BenchSignature = 'Nodes searched: 10931048';
 const CloseBox = [627, 10];
+const PastedFen = '8/8/8/4k3/8/8/4P3/4K3 w - - 0 1';
 const Square = { e2: [201, 308], e4: [201, 226], d2: [160, 308], d4: [160, 226] };
 const Board = [0, 20, 363, 388];        // x1, y1, x2, y2 (exclusive) of the board and its frame
 const MoveList = [437, 56, 640, 345];
@@ -31,13 +32,14 @@ function headlessReference() {
   const script = ['snapshot title.png', 'key space', 'snapshot board.png',
     'type buchaus\\r', 'type st\\r', 'type 2\\r',
     `click ${Square.e2.join(' ')}`, `click ${Square.e4.join(' ')}`, 'snapshot answer.png',
-    'type ib\\r', 'type en\\r'].join('\n') + '\n';
+    'type ib\\r', `clipboard ${PastedFen}`, 'type \\x16', 'snapshot pasted.png',
+    'type en\\r'].join('\n') + '\n';
   writeFileSync(join(dir, 'script.txt'), script);
   execFileSync(binary, [], { cwd: dir, env: { ...process.env, ROCHADIX_VIDEO: 'headless',
     ROCHADIX_INPUT: 'script.txt', ROCHADIX_DATA: dataDir } });
   const png = name => readFileSync(join(dir, name)).toString('base64');
   return { title: png('title.png'), board: png('board.png'), answer: png('answer.png'),
-           variations: readFileSync(join(dir, 'gesamt.txt'), 'latin1') };
+           pasted: png('pasted.png'), variations: readFileSync(join(dir, 'gesamt.txt'), 'latin1') };
 }
 
 function serve(root) {
@@ -264,6 +266,17 @@ try {
   await waitForPicture(page, reference.title, WholeScreen, 'title screen after the restart');
   await page.keyboard.press('Space');
   await waitForPicture(page, reference.board, WholeScreen, 'board after the restart');
+  // Ctrl+V takes what the desktop pastes; Ctrl+C gives the game back as PGN.
+  await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.evaluate(fen => navigator.clipboard.writeText(fen), PastedFen);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('v');
+  await waitForPicture(page, reference.pasted, Board, 'board of the pasted position');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(async fen => (await navigator.clipboard.readText()).includes(
+      `[FEN "${fen}"]`), { timeout: 10000 }, PastedFen);
   await clickAt(page, CloseBox);
   await page.waitForSelector('#bildschirm.beendet', { timeout: 10000 });
   await Promise.all([page.waitForNavigation(), page.click('#neustart')]);
