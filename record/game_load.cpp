@@ -70,6 +70,9 @@ std::string TryMoves(const std::string& fen, const PgnGame& game, std::vector<st
     rules::StartFen = fen;
     rules::SetUpStartPosition();
     std::string error;
+    if (rules::OpponentInCheck()) {
+        error = std::string("FEN abgelehnt: ") + FenFaultText(rules::FenFault::OpponentInCheck);
+    }
     for (std::size_t i = 0; i < game.Moves.size() && error.empty(); ++i) {
         rules::Move move{};
         const int k = static_cast<int>(i) + 1;

@@ -67,6 +67,15 @@ TEST_F(GameFile, AnEndedGameIsWrittenOnceInExportFormat) {
     EXPECT_EQ(games, Games());
 }
 
+TEST_F(GameFile, ADrawNamesItsRule) {
+    Play("g1f3\rg8f6\rf3g1\rf6g8\rg1f3\rg8f6\rf3g1\rf6g8\rg1f3\rg8f6\r");
+    const std::string games = Games();
+    EXPECT_NE(std::string::npos, games.find("[Result \"1/2-1/2\"]\n")) << games;
+    EXPECT_NE(std::string::npos, games.find("[Termination \"3xStellungswiederholung\"]\n"))
+        << games;
+    EXPECT_EQ(games.size() - 11, games.rfind("} 1/2-1/2\n\n")) << games;
+}
+
 TEST_F(GameFile, OpenGamesAreWrittenAtANewGameAndAtTheEnd) {
     Play("an\r");
     EXPECT_EQ("", Games());

@@ -110,6 +110,8 @@ TEST_F(GameLoad, BadGamesAndPositionsAreRefusedAndTheGameStays) {
          "FEN abgelehnt: die Seite nicht am Zug steht im Schach"},
         {record::LoadFen("4k3/8/8/8/8/8/8/4K3 w K - 0 1"),
          "FEN abgelehnt: Rochaderecht ohne K\x94nig und Turm"},
+        {record::LoadGameText("[FEN \"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1\"]\n*", 0, "t", false),
+         "Partie 1 in t, FEN abgelehnt: die Seite nicht am Zug steht im Schach"},
         {record::LoadGameText("[FEN \"P3k3/8/8/8/8/8/8/4K3 w - - 0 1\"]\n*", 0, "t", false),
          "Partie 1 in t, FEN abgelehnt: Bauer auf der ersten oder letzten Reihe"},
     };
