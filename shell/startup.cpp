@@ -26,6 +26,8 @@ namespace {
 
 inline constexpr char NoVgaText[] = "Keine VGA-Grafikkarte gefunden !";
 
+std::vector<std::string> StartArguments;  // the command line, loaded once the screen is drawn
+
 }  // namespace
 
 void SetSettingDefaults() {
@@ -57,6 +59,7 @@ void ResetProgram() {
     CommandComplete = false;
     QuitRequested = false;
     QuitRefused = false;
+    StartArguments.clear();
     platform::Randomize();
 }
 
@@ -77,12 +80,6 @@ void LoadArguments(const std::vector<std::string>& arguments) {
     }
     record::LoadGameFile(arguments[0], number);
 }
-
-namespace {
-
-std::vector<std::string> StartArguments;  // the command line, loaded once the screen is drawn
-
-}  // namespace
 
 int RunProgram() {
     record::StartNewGame();
