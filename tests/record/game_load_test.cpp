@@ -128,8 +128,9 @@ TEST_F(GameLoad, ASetUpPositionIsAGameOfItsOwn) {
     Play("e8d7\re1c1\r");
     Play("fen\r");
     EXPECT_EQ("8/3k4/8/8/8/8/8/2KR3R b - - 2 31", rules::CurrentFen());
-    EXPECT_EQ(rules::CurrentFen(),
-              platform::ReadText(6, 416, static_cast<int>(rules::CurrentFen().size())));
+    EXPECT_EQ(
+        rules::CurrentFen(),
+        screen_test::ReadField(screen::MessageField, static_cast<int>(rules::CurrentFen().size())));
     Play("zu\rzu\rzu\r");
     EXPECT_EQ("4k3/8/8/8/8/8/8/R3K2R b KQ - 0 30", rules::CurrentFen());
     Play("e8d7\ren\r");

@@ -14,9 +14,7 @@ namespace {
 using screen_test::AllColour;
 using screen_test::FieldText;
 
-struct Rect {
-    int X1, Y1, X2, Y2;
-};
+using screen::Rect;
 
 std::vector<std::uint8_t> Area(Rect r) {
     std::vector<std::uint8_t> pixels;
@@ -37,13 +35,12 @@ class MenuTest : public ::testing::Test {
 };
 
 struct Line {
-    screen::FieldOrigin Origin;
-    int Row;
+    screen::Field Place;
     const char* Text;
 };
 
 std::string Shown(const Line& line) {
-    return FieldText(line.Origin, 1, line.Row, static_cast<int>(std::string(line.Text).size()), 1);
+    return FieldText(line.Place, static_cast<int>(std::string(line.Text).size()), 1);
 }
 
 TEST_F(MenuTest, TogglesShowTheNextActionAndLeaveNoTrace) {
@@ -54,38 +51,36 @@ TEST_F(MenuTest, TogglesShowTheNextActionAndLeaveNoTrace) {
         Line After;
     };
     const Case cases[] = {
-        {2,
+        {screen::ComputerItem,
          [] { screen::ComputerOff = 1 - screen::ComputerOff; },
-         {{368, 52}, 2, "  aus"},
-         {{364, 52}, 2, "   an"}},
-        {4,
+         {screen::ComputerOffLine, "  aus"},
+         {screen::ComputerOnLine, "   an"}},
+        {screen::CoordinatesItem,
          [] { screen::ShowCoordinates = !screen::ShowCoordinates; },
-         {{368, 100}, 2, "  aus"},
-         {{364, 100}, 2, "   an"}},
-        {6,
+         {screen::CoordinatesOffLine, "  aus"},
+         {screen::CoordinatesOnLine, "   an"}},
+        {screen::SoundItem,
          [] { devices::SoundOn = !devices::SoundOn; },
-         {{368, 153}, 1, "Ton aus"},
-         {{364, 153}, 1, " Ton an"}},
-        {7,
+         {screen::SoundOffLine, "Ton aus"},
+         {screen::SoundOnLine, " Ton an"}},
+        {screen::PrinterItem,
          [] { screen::PrinterOn = 1 - screen::PrinterOn; },
-         {{368, 172},
-          2,
+         {screen::PrintMovesOnLine,
           "Z\x81"
           "ge an"},
-         {{364, 172},
-          2,
+         {screen::PrintMovesOffLine,
           "Z\x81"
           "ge aus"}},
-        {9,
+        {screen::BookItem,
          [] { screen::BookEnabled = !screen::BookEnabled; },
-         {{364, 225}, 1, "Buch aus"},
-         {{368, 225}, 1, "Buch an"}},
-        {15,
+         {screen::BookOffLine, "Buch aus"},
+         {screen::BookOnLine, "Buch an"}},
+        {screen::InfoItem,
          [] { screen::InfoOn = !screen::InfoOn; },
-         {{364, 368}, 1, "Info aus"},
-         {{368, 368}, 1, "Info an"}},
+         {screen::InfoOffLine, "Info aus"},
+         {screen::InfoOnLine, "Info an"}},
     };
-    const Rect menu{365, 25, 436, 386};
+    const Rect menu = screen::MenuRect;
     for (const Case& c : cases) {
         std::vector<std::uint8_t> start = Area(menu);
         EXPECT_EQ(c.Before.Text, Shown(c.Before)) << int(c.Item);
@@ -100,10 +95,12 @@ TEST_F(MenuTest, TogglesShowTheNextActionAndLeaveNoTrace) {
 
 TEST_F(MenuTest, FixedItemsReadTheirTwoLines) {
     const Line lines[] = {
-        {{364, 28}, 1, "  neue"},    {{364, 28}, 2, " Partie"},    {{364, 52}, 1, "Computer"},
-        {{364, 81}, 1, " rechne"},   {{364, 100}, 1, "Koordin."},  {{368, 124}, 1, " Brett"},
-        {{364, 124}, 2, " drehen"},  {{364, 172}, 1, " drucke"},   {{364, 196}, 1, " drucke"},
-        {{364, 196}, 2, "Stellung"}, {{368, 244}, 1, " w\x84hle"}, {{364, 244}, 2, "  Buch"},
+        {screen::NewGameLine1, "  neue"},        {screen::NewGameLine2, " Partie"},
+        {screen::ComputerLine, "Computer"},      {screen::ThinkLine, " rechne"},
+        {screen::CoordinatesLine, "Koordin."},   {screen::TurnBoardLine1, " Brett"},
+        {screen::TurnBoardLine2, " drehen"},     {screen::PrintMovesLine, " drucke"},
+        {screen::PrintPositionLine1, " drucke"}, {screen::PrintPositionLine2, "Stellung"},
+        {screen::ChooseBookLine1, " w\x84hle"},  {screen::ChooseBookLine2, "  Buch"},
     };
     for (const Line& line : lines) {
         EXPECT_EQ(line.Text, Shown(line));
@@ -112,10 +109,10 @@ TEST_F(MenuTest, FixedItemsReadTheirTwoLines) {
 
 TEST_F(MenuTest, RowsElevenToFourteenAreEmptyButtonsAndDrawNothing) {
     for (int k = 11; k <= 14; ++k) {
-        int y1 = 28 + 24 * (k - 1);
-        EXPECT_EQ(15, platform::GetPixel(368, y1));
-        EXPECT_EQ(8, platform::GetPixel(433, y1 + 22));
-        EXPECT_TRUE(AllColour(369, y1 + 1, 432, y1 + 21, 7)) << k;
+        const screen::Rect row = screen::MenuRowRect(k);
+        EXPECT_EQ(15, platform::GetPixel(row.X1, row.Y1));
+        EXPECT_EQ(8, platform::GetPixel(row.X2, row.Y2));
+        EXPECT_TRUE(AllColour(row.X1 + 1, row.Y1 + 1, row.X2 - 1, row.Y2 - 1, 7)) << k;
     }
     const Rect screen{0, 0, 639, 479};
     std::vector<std::uint8_t> start = Area(screen);

@@ -121,26 +121,24 @@ class FreshStart : public ::testing::Test {
 
 TEST_F(FreshStart, MenuShowsTheActionsOfTheDefaults) {
     struct Case {
-        screen::FieldOrigin Origin;
-        int Row;
+        screen::Field Place;
         const char* Text;
     };
     const Case cases[] = {
-        {{364, 52}, 1, "Computer"},
-        {{368, 52}, 2, "  aus"},
-        {{364, 100}, 1, "Koordin."},
-        {{368, 100}, 2, "  aus"},
-        {{368, 153}, 1, "Ton aus"},
-        {{368, 172},
-         2,
+        {screen::ComputerLine, "Computer"},
+        {screen::ComputerOffLine, "  aus"},
+        {screen::CoordinatesLine, "Koordin."},
+        {screen::CoordinatesOffLine, "  aus"},
+        {screen::SoundOffLine, "Ton aus"},
+        {screen::PrintMovesOnLine,
          "Z\x81"
          "ge an"},
-        {{364, 225}, 1, "Buch aus"},
-        {{364, 368}, 1, "Info aus"},
+        {screen::BookOffLine, "Buch aus"},
+        {screen::InfoOffLine, "Info aus"},
     };
     for (const Case& c : cases) {
         int n = static_cast<int>(std::string(c.Text).size());
-        EXPECT_EQ(c.Text, FieldText(c.Origin, 1, c.Row, n, 1));
+        EXPECT_EQ(c.Text, FieldText(c.Place, n, 1));
     }
 }
 
