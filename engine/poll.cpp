@@ -69,7 +69,9 @@ void Poll() {
     }
     ShowRunningClock(now);
     ReadWaitingKeys();
-    if (platform::InputEnded()) {
+    // Only a key ends an analysis: without one to come it ends as the space bar would.
+    const bool analysisUnended = LevelMode == LevelAnalysis && platform::ThinkInputEnded();
+    if (platform::InputEnded() || analysisUnended) {
         AbortFlag = 1;
     }
     CheckTime();

@@ -90,6 +90,10 @@ bool InputEnded() {
     return ActiveBackend().InputEnded();
 }
 
+bool ThinkInputEnded() {
+    return ActiveBackend().ThinkInputEnded();
+}
+
 void SetThinking(bool thinking) {
     Thinking = thinking;
     ActiveBackend().ThinkingChanged();

@@ -8,8 +8,9 @@ namespace platform {
 
 bool OpenScreen();  // false: no usable display ("no VGA")
 void CloseScreen();
-void PumpEvents();             // window events and a present of a changed frame, rate-limited
-bool InputEnded();             // no input will come any more: the window closed, the script ended
+void PumpEvents();       // window events and a present of a changed frame, rate-limited
+bool InputEnded();       // no input will come any more: the window closed, the script ended
+bool ThinkInputEnded();  // while thinking: no key can reach this think (its script is used up)
 void ArmBreakKey(bool armed);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
 // The computer is thinking: the headless backend holds ordinary scripted input back meanwhile
 // and delivers only the keys meant for a think; while thinking its virtual clock runs. In the

@@ -28,6 +28,7 @@ struct Backend {
     bool (*InputEnded)();             // no input will come any more (window closed, script used up)
     int ReadKeyPatience;              // empty polls after which ReadKey gives 0; 0 waits for ever
     void (*ThinkingChanged)();        // Thinking was just set or cleared
+    bool (*ThinkInputEnded)();        // while thinking: no key can reach this think any more
     void (*PointerPlaced)();          // the program put the pointer at MouseDriver.X, Y
     void (*Sound)(int hertz);         // the speaker on at that frequency
     void (*NoSound)();                // the speaker off

@@ -226,7 +226,9 @@ void SetLevel(const GoLimits& l) {
                      (l.Depth == Unset && l.MoveTime == Unset && time == Unset &&
                       l.Nodes == Unset && l.Mate == Unset);
     if (Go.WaitForStop) {
-        engine::LevelMode = engine::LevelAnalysis;
+        // Not the analysis level: that one ends when no key can come, and the keys of
+        // rochadix-uci come from standard input.
+        engine::LevelMode = engine::LevelFixedDepth;
     } else if (l.MoveTime != Unset) {
         // The poll's deadline in milliseconds decides; the level's own limit comes later.
         engine::LevelMode = engine::LevelFixedTime;

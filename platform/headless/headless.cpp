@@ -69,6 +69,15 @@ bool IsInput(const ScriptItem& item) {
 
 // A think takes only the think keys queued before the next key or click: those after it
 // belong to the think that its move starts.
+bool ThinkKeyWaits() {
+    for (auto item = Script.begin(); item != Script.end() && !IsInput(*item); ++item) {
+        if (item->Type == ScriptItem::ThinkKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void DeliverThinkKey() {
     for (auto item = Script.begin(); item != Script.end() && !IsInput(*item); ++item) {
         if (item->Type == ScriptItem::ThinkKey) {
@@ -317,6 +326,7 @@ const Backend HeadlessBackend = {
     .InputEnded = ScriptEnded,
     .ReadKeyPatience = 1000,  // ten virtual seconds while thinking
     .ThinkingChanged = StartThinkClock,
+    .ThinkInputEnded = [] { return Thinking && KeyBuffer.empty() && !ThinkKeyWaits(); },
     .PointerPlaced = [] {},
     .Sound = RecordSound,
     .NoSound = RecordNoSound,

@@ -353,6 +353,7 @@ const Backend SdlBackend = {
     .InputEnded = WindowWasClosed,
     .ReadKeyPatience = 0,
     .ThinkingChanged = [] {},
+    .ThinkInputEnded = [] { return false; },
     .PointerPlaced = WarpPointer,
     .Sound = SdlSetTone,
     .NoSound = [] { SdlSetTone(0); },

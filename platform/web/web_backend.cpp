@@ -256,6 +256,7 @@ const Backend WebBackend = {
     .InputEnded = [] { return false; },
     .ReadKeyPatience = 0,
     .ThinkingChanged = [] {},
+    .ThinkInputEnded = [] { return false; },
     .PointerPlaced = [] {},
     .Sound = [](int hertz) { web_sound(hertz > 0 ? hertz : 0); },
     .NoSound = [] { web_sound(0); },

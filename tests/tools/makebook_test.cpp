@@ -98,8 +98,9 @@ TEST_F(Makebook, EvaluationKilledLosesNothing) {
         lines += "b1c3b8c6g1f3g8f6 9999\r\n";
     }
     Write("lines.txt", lines);
-    ASSERT_EQ(0, Run("$MB lines.txt gesamt.fbk && cp gesamt.fbk fresh.fbk"));
-    ASSERT_EQ(0, Run("$MB -e 5 -j 1 && cp gesamt.fbk whole.fbk && cp fresh.fbk gesamt.fbk"));
+    ASSERT_EQ(0, Run("$MB lines.txt gesamt.fbk && cp gesamt.fbk fresh.fbk")) << Read("err.txt");
+    ASSERT_EQ(0, Run("$MB -e 5 -j 1 && cp gesamt.fbk whole.fbk && cp fresh.fbk gesamt.fbk"))
+        << Read("err.txt");
     const std::string whole = Read("whole.fbk");
     for (const int ms : {5, 30, 60, 90, 120, 160, 200, 260}) {
         Run("cp fresh.fbk gesamt.fbk; rm -f gesamt.txt; $MB -e 5 -j 1 & sleep 0." +
