@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "devices/sound.h"
-#include "engine/level.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -120,8 +119,8 @@ void PlayLoaded(const std::string& fen, const PgnGame& game,
         rules::ParseFenText(fen, position);
         rules::SetFenPosition(position);
     }
-    screen::RedrawScreen();
-    engine::ShowLevel();
+    // As "AN" does: the panels were drawn by the new game, the pointer stays where it is.
+    screen::DrawAllPieces();
     const bool sound = devices::SoundOn;
     devices::SoundOn = false;
     const bool whiteComputer = TagValue(game, "White") == "Rochadix";
