@@ -14,34 +14,26 @@ bool InfoOn;
 namespace {
 
 struct Label {
-    int Column;
-    int Row;
+    Field Place;
     const char* Text;
 };
 
 inline constexpr Label InfoLabels[] = {
-    {1, 1,
+    {OpeningLabel,
      "Er\x94"
      "ffnung:"},
-    {45, 1, "Stufe:"},
-    {1, 5, "Suche:"},
-    {26, 5, "Tiefe:"},
-    {40, 5, "Bewertung:"},
-    {1, 6, "Alpha-Beta-Fenster:"},
-    {1, 7, "HV:"},
-    {1, 8, "Knoten:"},
-    {21, 8, "Knoten/s:"},
-    {39, 8, "Zeit:"},
+    {LevelLabel, "Stufe:"},
+    {SearchLabel, "Suche:"},
+    {DepthLabel, "Tiefe:"},
+    {EvaluationLabel, "Bewertung:"},
+    {WindowLabel, "Alpha-Beta-Fenster:"},
+    {BestLineLabel, "HV:"},
+    {NodesLabel, "Knoten:"},
+    {NodesPerSecondLabel, "Knoten/s:"},
+    {TimeLabel, "Zeit:"},
 };
 
-struct ReplayButton {
-    int X0;
-    const char* Text;
-};
-
-inline constexpr ReplayButton ReplayButtons[] = {
-    {447, "I<"}, {479, "<<"}, {515, "<"}, {547, ">"}, {575, ">>"}, {607, ">I"},
-};
+inline constexpr const char* ReplayLabels[ReplayButtonCount] = {"I<", "<<", "<", ">", ">>", ">I"};
 
 // The close box's cross, two pixels wide, three pixels inside the box.
 void DrawCloseBox() {
@@ -67,7 +59,7 @@ void DrawTitleBar() {
 void DrawInfoPanel() {
     Panel(InfoRect);
     for (const Label& label : InfoLabels) {
-        TextField({InfoOrigin, label.Column, label.Row, OwnLength}, label.Text, StyleRaised);
+        TextField(label.Place, label.Text, StyleRaised);
     }
 }
 
@@ -95,9 +87,8 @@ void DrawClockPanel() {
         Panel(ReplayButtonRect(i));
     }
     ThickBevel = true;
-    for (const ReplayButton& button : ReplayButtons) {
-        TextField({{button.X0, FirstReplayButton.Y1}, 1, 1, NoClearing}, button.Text,
-                  StyleEngraved);
+    for (int i = 0; i < ReplayButtonCount; ++i) {
+        TextField(ReplayLabelField(i), ReplayLabels[i], StyleEngraved);
     }
 }
 

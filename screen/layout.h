@@ -130,6 +130,11 @@ inline constexpr Rect ReplayClickRects[ReplayButtonCount] = {
     {544, 346, 571, 358}, {572, 346, 603, 358}, {602, 346, 635, 358},
 };
 inline constexpr Rect ReplayRowRect{444, 346, 635, 358};
+// Each button's label has an origin of its own, column 1, row 1.
+inline constexpr int ReplayLabelX[ReplayButtonCount] = {447, 479, 515, 547, 575, 607};
+constexpr Field ReplayLabelField(int i) {
+    return {{ReplayLabelX[i], FirstReplayButton.Y1}, 1, 1, NoClearing};
+}
 constexpr Rect ReplayButtonRect(int i) {  // i = 0..5, "I<" to ">I"
     return {FirstReplayButton.X1 + ReplayButtonStep * i, FirstReplayButton.Y1,
             FirstReplayButton.X2 + ReplayButtonStep * i, FirstReplayButton.Y2};
@@ -168,6 +173,18 @@ inline constexpr Field ResultField{MoveListOrigin, 2, 28, 23};
 // Command field: the prompt, and the input strip after it.
 inline constexpr Field PromptField{CommandOrigin, 1, 1, 21};
 inline constexpr Field InputField{CommandOrigin, 3, 1, 21};
+
+// The information panel's labels, each clearing its own length.
+inline constexpr Field OpeningLabel{InfoOrigin, 1, 1, OwnLength};
+inline constexpr Field LevelLabel{InfoOrigin, 45, 1, OwnLength};
+inline constexpr Field SearchLabel{InfoOrigin, 1, 5, OwnLength};
+inline constexpr Field DepthLabel{InfoOrigin, 26, 5, OwnLength};
+inline constexpr Field EvaluationLabel{InfoOrigin, 40, 5, OwnLength};
+inline constexpr Field WindowLabel{InfoOrigin, 1, 6, OwnLength};
+inline constexpr Field BestLineLabel{InfoOrigin, 1, 7, OwnLength};
+inline constexpr Field NodesLabel{InfoOrigin, 1, 8, OwnLength};
+inline constexpr Field NodesPerSecondLabel{InfoOrigin, 21, 8, OwnLength};
+inline constexpr Field TimeLabel{InfoOrigin, 39, 8, OwnLength};
 
 // Information panel, row 1: the opening line, the book's error text over it, and the level.
 inline constexpr int OpeningMovesShown = 6;
