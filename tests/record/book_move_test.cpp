@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "book/book.h"
-#include "book_scratch.h"
 #include "devices/sound.h"
 #include "engine/level.h"
 #include "engine/think.h"
@@ -16,6 +15,7 @@
 #include "screen/menu.h"
 #include "screen/panels.h"
 #include "shell/dispatch.h"
+#include "tests/book/book_scratch.h"
 #include "tests/screen/screen_test_support.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "rules/record_move.h"
+#include "record/game_move.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "record/game_move.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
 #include "rules/move_entry.h"
 #include "rules/movegen.h"
+#include "rules/record_move.h"
 #include "tests/rules/position_fixture.h"
 
 namespace {
