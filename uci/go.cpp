@@ -396,7 +396,8 @@ void GoSearch(const std::vector<std::string>& words) {
     RunThink(ReadLimits(words));
 }
 
-void StopCommand(const std::vector<std::string>&) {}
+// "stop" or "ponderhit" when no search runs (it may just have ended): nothing to do.
+void NoSearchCommand(const std::vector<std::string>&) {}
 
 void SetOptionCommand(const std::vector<std::string>& words) {
     if (words.size() != 5 || words[1] != "name" || words[3] != "value") {
@@ -451,7 +452,8 @@ std::int32_t AverageMoveTime(std::int32_t remaining, std::int32_t increment,
 
 void RegisterEngineCommands() {
     RegisterGoMode("", GoSearch);
-    RegisterCommand("stop", StopCommand);
+    RegisterCommand("stop", NoSearchCommand);
+    RegisterCommand("ponderhit", NoSearchCommand);
     RegisterCommand("setoption", SetOptionCommand);
     RegisterCommand("eval", EvalCommand);
     RegisterCommand("bench", BenchCommand);

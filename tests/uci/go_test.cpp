@@ -147,6 +147,8 @@ TEST_F(GoTest, RefusedLines) {
     }
     EXPECT_TRUE(Send("setoption name OwnBook value true").empty());
     EXPECT_TRUE(uci::OwnBook);
+    EXPECT_TRUE(Send("ponderhit").empty());  // the search it was meant for has ended
+    EXPECT_TRUE(Send("stop").empty());
 }
 
 // A GUI waits for the bestmove: every go ends with one, whatever its words; a word that cannot
