@@ -27,6 +27,7 @@ constexpr double ThinkingShare = 20;  // while thinking, a present every 20 time
 constexpr double IdleSleepMs = 10;
 constexpr double IdleMs = 100;  // polls without input or drawing this long sleep in between
 constexpr double PressShowMs = 50;
+constexpr double PressQueriesMs = 1;
 constexpr int PointerSize = 16;
 
 std::uint8_t Frame[ScreenHeight][ScreenWidth][4];
@@ -43,6 +44,7 @@ bool PointerShown = false;
 // no more events are taken until the program has asked for the button state, or for a while.
 bool PressUnseen = false;
 double PressTime = 0;
+double HoldUntil = 0;  // the queries that follow the first within this time see the press too
 
 void SetRgba(std::uint8_t* pixel, int colour) {
     std::uint32_t rgb = Palette[colour & 15];
@@ -167,13 +169,18 @@ void TakeEvents(double now) {
     }
 }
 
-// The state query itself must still see the press, so it takes no events either.
+// The state query itself must still see the press, and so must the ones right after it (the
+// main loop asks for the left button, then for the right): they take no events either.
 bool HoldEvents(PollKind kind, double now) {
+    if (now < HoldUntil) {
+        return true;
+    }
     if (!PressUnseen) {
         return false;
     }
     if (kind == PollKind::MouseState || now - PressTime >= PressShowMs) {
         PressUnseen = false;
+        HoldUntil = kind == PollKind::MouseState ? now + PressQueriesMs : 0;
         return kind == PollKind::MouseState;
     }
     return true;

@@ -121,12 +121,13 @@ async function waitForChange(page, rect, before, what, seconds) {
   throw new Error(`${what}: nothing changed in ${seconds} s`);
 }
 
-async function clickAt(page, [x, y]) {
+async function clickAt(page, [x, y], button = 'left') {
   const box = await page.evaluate(() => {
     const r = document.getElementById('zeiger').getBoundingClientRect();
     return { left: r.left, top: r.top, scale: r.width / 640 };
   });
-  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale);
+  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale,
+                         { button });
   await new Promise(resolve => setTimeout(resolve, 200));
 }
 
@@ -266,6 +267,12 @@ try {
   await waitForPicture(page, reference.title, WholeScreen, 'title screen after the restart');
   await page.keyboard.press('Space');
   await waitForPicture(page, reference.board, WholeScreen, 'board after the restart');
+  // The right button clears a started command.
+  const empty = await regionText(page, WholeScreen);
+  await page.keyboard.press('x');
+  await waitForChange(page, WholeScreen, empty, 'x in the command field', 10);
+  await clickAt(page, [300, 440], 'right');
+  await waitForPicture(page, reference.board, WholeScreen, 'command cleared by the right button');
   // Ctrl+V takes what the desktop pastes; Ctrl+C gives the game back as PGN.
   await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
