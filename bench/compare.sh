@@ -92,13 +92,16 @@ for k in 0 1 2; do
 done
 
 echo
-echo "perft, leaves per second"
+echo "perft, leaves per second (best of $runs)"
 printf '%-11s %5s %12s %12s %7s\n' position depth rochadix stockfish ratio
 for k in 0 1 2; do
-    o=$(perft_rate "$ours" "${perft_fens[k]}" "${perft_depths[k]}")
+    o=$(for _ in $(seq "$runs"); do perft_rate "$ours" "${perft_fens[k]}" "${perft_depths[k]}"; done |
+        sort -n | tail -1)
     s=0
     if [ -n "$stockfish" ]; then
-        s=$(perft_rate "$stockfish" "${perft_fens[k]}" "${perft_depths[k]}")
+        s=$(for _ in $(seq "$runs"); do
+            perft_rate "$stockfish" "${perft_fens[k]}" "${perft_depths[k]}"
+        done | sort -n | tail -1)
     fi
     name=${names[k]}
     [ "$k" = 1 ] && name=kiwipete
