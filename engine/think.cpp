@@ -205,23 +205,13 @@ bool Iterate(RootState& r, int j) {
     return false;
 }
 
-bool LeavesKingAttacked(int i) {
-    const rules::Side mover = rules::SideToMove;
-    rules::MakeMove(i);
-    const rules::Square king =
-        mover == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
-    const bool attacked = rules::IsAttacked(king, static_cast<rules::Side>(-mover)) == 1;
-    rules::UnmakeMove(i);
-    return attacked;
-}
-
 // An interrupted first iteration may leave an untested move in front: only a legal one is played.
 bool LegalMoveInFront(const RootState& r) {
     if (r.FrontProven) {
         return true;
     }
     for (int i = 0; i < r.Moves; ++i) {
-        if (!LeavesKingAttacked(i)) {
+        if (rules::IsLegal(i)) {
             MoveToFront(i);
             return true;
         }

@@ -240,6 +240,19 @@ std::int16_t IsAttacked(Square s, Side by) {
     return line ? 1 : 0;
 }
 
+bool SideInCheck(Side side) {
+    return IsAttacked(side == White ? WhiteKingSquare : BlackKingSquare,
+                      static_cast<Side>(-side)) == 1;
+}
+
+bool IsLegal(int m) {
+    const Side mover = SideToMove;
+    MakeMove(m);
+    const bool legal = !SideInCheck(mover);
+    UnmakeMove(m);
+    return legal;
+}
+
 std::int16_t AttackedAfterLastMove(Square s, Side by) {
     const int from = DepartureSquare[Ply];
     const int to = ArrivalSquare[Ply];

@@ -14,5 +14,7 @@ std::int16_t IsAttacked(Square s, Side by);  // 1 if a piece of side by attacks 
 // by side by before that move: only the moved piece and the line through its From square can
 // have changed the answer.
 std::int16_t AttackedAfterLastMove(Square s, Side by);
+bool SideInCheck(Side side);  // the king of side is attacked
+bool IsLegal(int m);          // MoveStack[m] at Ply does not leave the mover's king attacked
 
 }  // namespace rules

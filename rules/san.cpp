@@ -14,20 +14,6 @@ namespace {
 
 inline constexpr char SanLetters[] = " PRBNQK";  // by piece type
 
-bool SideInCheck(Side side) {
-    return IsAttacked(side == White ? WhiteKingSquare : BlackKingSquare,
-                      static_cast<Side>(-side)) == 1;
-}
-
-// MoveStack[i] at Ply does not leave the mover's king attacked.
-bool IsLegal(int i) {
-    const Side mover = SideToMove;
-    MakeMove(i);
-    const bool legal = !SideInCheck(mover);
-    UnmakeMove(i);
-    return legal;
-}
-
 bool SameMove(const Move& a, const Move& b) {
     return a.From == b.From && a.To == b.To && a.Promotion == b.Promotion;
 }

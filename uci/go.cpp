@@ -101,17 +101,10 @@ std::vector<std::string> BestLineMoves() {
                 break;
             }
         }
-        if (found < 0) {
+        if (found < 0 || !rules::IsLegal(found)) {
             break;
         }
-        const rules::Side mover = rules::SideToMove;
         rules::MakeMove(found);
-        const rules::Square king =
-            mover == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
-        if (rules::IsAttacked(king, static_cast<rules::Side>(-mover)) == 1) {
-            rules::UnmakeMove(found);
-            break;
-        }
         made[count++] = found;
         names.push_back(UciMoveName(rules::MoveStack[found]));
     }
@@ -142,9 +135,7 @@ void ReplyInfo(std::int16_t score) {
 
 // No legal move: the searched root's nodes, and the result as GUIs read it.
 void ReplyNoMove() {
-    const rules::Square king =
-        rules::SideToMove == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
-    const bool mated = rules::IsAttacked(king, static_cast<rules::Side>(-rules::SideToMove)) == 1;
+    const bool mated = rules::SideInCheck(rules::SideToMove);
     Go.Pv.clear();
     ReplyInfoScore(mated ? "mate 0" : "cp 0");
 }
@@ -272,16 +263,6 @@ bool IsSearchMove(const rules::Move& move) {
     return std::find(moves.begin(), moves.end(), UciMoveName(move)) != moves.end();
 }
 
-bool LegalAtRoot(int i) {
-    const rules::Side mover = rules::SideToMove;
-    rules::MakeMove(i);
-    const rules::Square king =
-        mover == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
-    const bool legal = rules::IsAttacked(king, static_cast<rules::Side>(-mover)) == 0;
-    rules::UnmakeMove(i);
-    return legal;
-}
-
 // "searchmoves": the root list shortened to the moves named, if one of them is legal.
 void KeepSearchMoves() {
     if (Go.Limits.SearchMoves.empty()) {
@@ -290,7 +271,7 @@ void KeepSearchMoves() {
     const int count = rules::ListStart[1];
     bool legal = false;
     for (int i = 0; i < count && !legal; ++i) {
-        legal = IsSearchMove(rules::MoveStack[i]) && LegalAtRoot(i);
+        legal = IsSearchMove(rules::MoveStack[i]) && rules::IsLegal(i);
     }
     if (!legal) {
         Reply("info string searchmoves names no legal move: every move is searched");
