@@ -21,6 +21,7 @@ e2e_cleanup() {
     if [ -n "$E2E_PID" ] && [ -e "/proc/$E2E_PID" ]; then kill "$E2E_PID" 2>/dev/null; fi
     if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null; fi
     if [ -n "$E2E_FD_FILE" ]; then rm -f "$E2E_FD_FILE"; fi
+    if [ -n "${E2E_GAMES:-}" ]; then rm -f "$E2E_GAMES"; fi
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; returns E2E_SKIP where it cannot run.
@@ -52,6 +53,10 @@ e2e_start_xvfb() {
 
 # Starts the program in the background and waits for its window.
 e2e_start_program() {
+    if [ -z "${ROCHADIX_GAMES:-}" ]; then
+        E2E_GAMES="${TMPDIR:-/tmp}/rochadix-e2e-games-$$.pgn"
+        export ROCHADIX_GAMES="$E2E_GAMES"
+    fi
     "$@" &
     E2E_PID=$!
     for _ in $(seq 1 500); do
