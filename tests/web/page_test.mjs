@@ -1,8 +1,9 @@
 // The web page in a real browser (Debian's chromium, headless, driven by puppeteer-core): it
 // loads without errors, shows what the headless backend shows for the same input pixel for
-// pixel, plays a move by two clicks with the computer's answer, keeps "IB"'s gesamt.txt across
-// a reload, stays live while the computer thinks (the space bar stops it), ends on "EN" and
-// on the close box with a restart offered, takes a game file from the disk, and runs the
+// pixel, maps keys as the window does, plays moves by two clicks and by a drag with the
+// computer's answer, keeps "IB"'s gesamt.txt across a reload, stays live while the computer
+// thinks (the space bar stops it), sleeps while it waits, shares the clipboard, ends on "EN"
+// and on the close box with a restart offered, takes a game file from the disk, and runs the
 // bench to its signature.
 //   node page_test.mjs SITE_DIR ROCHADIX_BINARY DATA_DIR WORK_DIR
 import { execFileSync } from 'node:child_process';
@@ -121,14 +122,28 @@ async function waitForChange(page, rect, before, what, seconds) {
   throw new Error(`${what}: nothing changed in ${seconds} s`);
 }
 
-async function clickAt(page, [x, y], button = 'left') {
+// Page coordinates of a screen pixel's centre.
+async function pagePoint(page, [x, y]) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('zeiger').getBoundingClientRect();
     return { left: r.left, top: r.top, scale: r.width / 640 };
   });
-  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale,
-                         { button });
+  return [box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale];
+}
+
+async function clickAt(page, point, button = 'left') {
+  const [x, y] = await pagePoint(page, point);
+  await page.mouse.click(x, y, { button });
   await new Promise(resolve => setTimeout(resolve, 200));
+}
+
+async function drag(page, from, to) {
+  const [x1, y1] = await pagePoint(page, from);
+  const [x2, y2] = await pagePoint(page, to);
+  await page.mouse.move(x1, y1);
+  await page.mouse.down();
+  await page.mouse.move(x2, y2, { steps: 8 });
+  await page.mouse.up();
 }
 
 // Each key only once the screen has shown the one before, as a person types: the main loop
@@ -244,15 +259,15 @@ try {
   check(await page.evaluate(() => document.getElementById('zeiger').getBoundingClientRect()
       .width) === 1280, 'the screen drawn at twice its size');
 
-  // The computer analyses until the space bar: meanwhile the page draws the search's counters.
+  // A move by dragging; the computer analyses until the space bar, and meanwhile the page
+  // draws the search's counters.
   await waitForPicture(page, reference.title, WholeScreen, 'title screen after the reload');
   await page.keyboard.press('Space');
   await waitForPicture(page, reference.board, WholeScreen, 'board after the reload');
   await type(page, 'buchaus');
   await type(page, 'as');
   const listBefore = await regionText(page, MoveList);
-  await clickAt(page, Square.d2);
-  await clickAt(page, Square.d4);
+  await drag(page, Square.d2, Square.d4);
   const listUser = await waitForChange(page, MoveList, listBefore, 'user move listed', 10);
   let info = await waitForChange(page, InfoPanel, 0, 'search panel', 10);
   info = await waitForChange(page, InfoPanel, info, 'search panel while thinking', 10);
