@@ -110,7 +110,7 @@ int PlayGameMove(int m) {
     const rules::Move played = rules::MoveStack[m];
     ListAddMove(played);
     PrintMove(played);
-    if (RecordAndCheckDraw(0, 25, m) == 0) {
+    if (RecordAndCheckDraw(screen::BoardRect.X1, screen::BoardRect.Y1, m) == 0) {
         return 0;
     }
     rules::AppendGameMoveText(played);
