@@ -20,7 +20,7 @@ void TitleLine(int y, int size, int colour, const std::string& text) {
 void TitleScreen(const std::string& version, const std::string& notice) {
     platform::ClearDevice();
     platform::SetFillColor(1);
-    platform::Bar(0, 0, 639, 479);
+    platform::Bar(0, 0, platform::GetMaxX(), platform::GetMaxY());
     platform::SetTextJustify(platform::CenterText, platform::CenterText);
     TitleLine(150, 10, 14, ProgramName);
     TitleLine(305, 3, 7, "Version " + version + notice);

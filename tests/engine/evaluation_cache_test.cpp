@@ -1,5 +1,5 @@
 // The evaluation keeps the pawn structure's terms in a table and reads the rest from piece
-// lists; in every position it must give exactly what the terms rebuilt from the board give.
+// lists; in every position it must give exactly what the terms recomputed from the board give.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -64,7 +64,7 @@ bool KingsAndOneMinorEach() {
     return true;
 }
 
-// The value the terms rebuilt from the board give; false when Evaluate returns early anyway.
+// The value the terms recomputed from the board give; false when Evaluate returns early anyway.
 bool ReferenceValue(int& value) {
     const int p = rules::NonPawnMaterial[rules::Ply];
     if (rules::ReversibleCount >= 50 || (p <= 700 && KingsAndOneMinorEach())) {
@@ -75,7 +75,7 @@ bool ReferenceValue(int& value) {
     return true;
 }
 
-TEST(EvaluationCache, EqualsTheTermsRebuiltFromTheBoardInRandomGames) {
+TEST(EvaluationCache, EqualsTheTermsRecomputedFromTheBoardInRandomGames) {
     Seed = 12345;
     int compared = 0;
     int endgames = 0;

@@ -1,4 +1,4 @@
-// The evaluation's positional sum as it was first written: every term rebuilt from the board
+// The evaluation's positional sum as it was first written: every term recomputed from the board
 // at each call. Tests compare the engine's faster evaluation with it position by position.
 #pragma once
 
