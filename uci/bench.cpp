@@ -101,10 +101,7 @@ void BenchCommand(const std::vector<std::string>& words) {
         ReplyError("bench takes a depth of 1 to 30");
         return;
     }
-    const std::uint8_t savedMode = engine::LevelMode;
-    const std::int16_t savedDepth = engine::SearchDepth;
-    const bool savedInfo = screen::InfoOn;
-    const bool savedBook = screen::BookEnabled;
+    const ThinkSettings saved = SaveThinkSettings();
     engine::LevelMode = engine::LevelFixedDepth;
     engine::SearchDepth = static_cast<std::int16_t>(depth);
     screen::InfoOn = false;
@@ -127,10 +124,7 @@ void BenchCommand(const std::vector<std::string>& words) {
     Reply("Total: nodes " + std::to_string(totalNodes) + " time " + std::to_string(totalTime * 10) +
           " ms nps " + Rate(totalNodes, totalTime));
     Reply("Nodes searched: " + std::to_string(totalNodes));
-    engine::LevelMode = savedMode;
-    engine::SearchDepth = savedDepth;
-    screen::InfoOn = savedInfo;
-    screen::BookEnabled = savedBook;
+    RestoreThinkSettings(saved);
     StartGame();
 }
 

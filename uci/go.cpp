@@ -299,11 +299,7 @@ void RunThink(const GoLimits& limits) {
         Reply("bestmove 0000");
         return;
     }
-    const std::uint8_t savedMode = engine::LevelMode;
-    const std::int16_t savedDepth = engine::SearchDepth;
-    const std::int32_t savedTime = engine::MoveTime;
-    const bool savedInfo = screen::InfoOn;
-    const bool savedBook = screen::BookEnabled;
+    const ThinkSettings saved = SaveThinkSettings();
     Go = GoState{};
     Go.Limits = limits;
     Go.Pondering = limits.Ponder;
@@ -322,11 +318,7 @@ void RunThink(const GoLimits& limits) {
         }
     }
     ReplyBestMove(rules::HistoryIndex > before);
-    engine::LevelMode = savedMode;
-    engine::SearchDepth = savedDepth;
-    engine::MoveTime = savedTime;
-    screen::InfoOn = savedInfo;
-    screen::BookEnabled = savedBook;
+    RestoreThinkSettings(saved);
     HandleWaitingLines();
 }
 
@@ -419,6 +411,19 @@ std::string UciScore(std::int16_t score) {
     const int moves =
         std::max(1, score > 0 ? (engine::MateValue + 1 - a) / 2 : (engine::MateValue - a) / 2);
     return "mate " + std::to_string(score > 0 ? moves : -moves);
+}
+
+ThinkSettings SaveThinkSettings() {
+    return {engine::LevelMode, engine::SearchDepth, engine::MoveTime, screen::InfoOn,
+            screen::BookEnabled};
+}
+
+void RestoreThinkSettings(const ThinkSettings& settings) {
+    engine::LevelMode = settings.LevelMode;
+    engine::SearchDepth = settings.SearchDepth;
+    engine::MoveTime = settings.MoveTime;
+    screen::InfoOn = settings.InfoOn;
+    screen::BookEnabled = settings.BookEnabled;
 }
 
 std::int32_t AverageMoveTime(std::int32_t remaining, std::int32_t increment,

@@ -18,4 +18,15 @@ std::int32_t AverageMoveTime(std::int32_t remaining, std::int32_t increment,
                              std::int32_t movesToGo);
 void BenchCommand(const std::vector<std::string>& words);
 
+// The settings a go or a bench changes for its think, put back when it is over.
+struct ThinkSettings {
+    std::uint8_t LevelMode;
+    std::int16_t SearchDepth;
+    std::int32_t MoveTime;
+    bool InfoOn;
+    bool BookEnabled;
+};
+ThinkSettings SaveThinkSettings();
+void RestoreThinkSettings(const ThinkSettings& settings);
+
 }  // namespace uci
