@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/surface.h"
 #include "screen/board_view.h"
+#include "screen/layout.h"
 
 namespace screen {
 
@@ -42,9 +43,12 @@ const char* OpenFaultText() {
     }
 }
 
-// A saved image that does not say 31 x 31 would make PutImage read past its buffer.
+// A saved image that does not say PictureSize x PictureSize would make PutImage read past its
+// buffer; the header holds the width and height less one.
 bool ImageHeaderIsOk(const std::vector<std::uint8_t>& image) {
-    return image.size() >= 4 && image[0] == 30 && image[1] == 0 && image[2] == 30 && image[3] == 0;
+    constexpr std::uint8_t last = PictureSize - 1;
+    return image.size() >= 4 && image[0] == last && image[1] == 0 && image[2] == last &&
+           image[3] == 0;
 }
 
 }  // namespace
@@ -54,7 +58,7 @@ int LoadPieceImages() {
 }
 
 int LoadPieceImagesFrom(const std::string& path) {
-    const std::uint32_t size = platform::ImageSize(0, 0, 30, 30);
+    const std::uint32_t size = platform::ImageSize(0, 0, PictureSize - 1, PictureSize - 1);
     std::FILE* file = platform::OpenUserFile(path, "rb");
     if (file == nullptr) {
         return RefusePieceImages(path, OpenFaultText());

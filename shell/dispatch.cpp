@@ -106,7 +106,7 @@ void ToggleComputer() {
 }
 
 void Analysis() {
-    engine::SearchDepth = 30;
+    engine::SearchDepth = engine::MaxSearchDepth;
     engine::LevelMode = engine::LevelAnalysis;
     engine::ShowLevel();
 }
