@@ -14,7 +14,10 @@ struct Rect {  // corners inclusive
     int Y2;
 };
 
-// Text field origins of the screen regions: column c, row r writes at x0 + 8c - 2, y0 + 10r - 3.
+// Text field origins of the screen regions: column c, row r of the grid of CellWidth x
+// CellHeight cells writes at x0 + 8c - 2, y0 + 10r - 3 (the text's left end, its middle).
+inline constexpr int CellWidth = 8;
+inline constexpr int CellHeight = 10;
 struct FieldOrigin {
     int X0;
     int Y0;
@@ -37,6 +40,10 @@ constexpr Field WithWidth(Field f, std::uint8_t width) {  // the same place, ano
 
 inline constexpr int ScreenCentreX = 320;  // where the pointer starts
 inline constexpr int ScreenCentreY = 240;
+// The title screen's three lines, centred on half the largest x, at these heights.
+inline constexpr int TitleNameY = 150;
+inline constexpr int TitleVersionY = 305;
+inline constexpr int TitleCreditY = 420;
 
 // The regions' panels.
 inline constexpr Rect TitleBarRect{0, 0, 639, 21};

@@ -58,10 +58,11 @@ namespace {
 
 // Clears the field's strip when it has a width and leaves the font set for its text.
 void PrepareField(int x0, int y0, int c, int r, const std::string& text, std::uint8_t w) {
-    int width = w == 255 ? static_cast<int>(text.size()) : w;
+    int width = w == OwnLength ? static_cast<int>(text.size()) : w;
     if (width > 0) {
         platform::SetFillColor(7);
-        platform::Bar(x0 + 8 * c - 2, y0 + 10 * r - 7, x0 + 8 * (c + width), y0 + 10 * r + 1);
+        platform::Bar(x0 + CellWidth * c - 2, y0 + CellHeight * r - 7, x0 + CellWidth * (c + width),
+                      y0 + CellHeight * r + 1);
     }
     platform::SetTextStyle(platform::DefaultFont, 1);
     platform::SetTextJustify(platform::LeftText, platform::CenterText);
@@ -78,8 +79,8 @@ void TextField(int x0, int y0, int c, int r, const std::string& text, std::uint8
                std::uint8_t w) {
     HidePointer();
     PrepareField(x0, y0, c, r, text, w);
-    int x = x0 + 8 * c - 2;
-    int y = y0 + 10 * r - 3;
+    int x = x0 + CellWidth * c - 2;
+    int y = y0 + CellHeight * r - 3;
     if (style == StylePlain) {
         DrawText(x, y, text, 0);
     } else if (style == StyleRaised) {
@@ -100,7 +101,7 @@ void ColourTextField(int x0, int y0, int c, int r, const std::string& text, int 
                      std::uint8_t w) {
     HidePointer();
     PrepareField(x0, y0, c, r, text, w);
-    DrawText(x0 + 8 * c - 2, y0 + 10 * r - 3, text, colour);
+    DrawText(x0 + CellWidth * c - 2, y0 + CellHeight * r - 3, text, colour);
     ShowPointer();
 }
 

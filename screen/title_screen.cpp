@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 #include "platform/surface.h"
 #include "screen/info_panels.h"
+#include "screen/layout.h"
 
 namespace screen {
 
@@ -22,9 +23,9 @@ void TitleScreen(const std::string& version, const std::string& notice) {
     platform::SetFillColor(1);
     platform::Bar(0, 0, platform::GetMaxX(), platform::GetMaxY());
     platform::SetTextJustify(platform::CenterText, platform::CenterText);
-    TitleLine(150, 10, 14, ProgramName);
-    TitleLine(305, 3, 7, "Version " + version + notice);
-    TitleLine(420, 3, 12, CreditText);
+    TitleLine(TitleNameY, 10, 14, ProgramName);
+    TitleLine(TitleVersionY, 3, 7, "Version " + version + notice);
+    TitleLine(TitleCreditY, 3, 12, CreditText);
     if (platform::ReadKey() == 0) {
         platform::ReadKey();
     }

@@ -44,7 +44,7 @@ inline std::string InkText(int left, int top, int n, int ink) {
 
 // The text of n cells of the field at column c, row r of an origin, in colour ink.
 inline std::string FieldText(screen::FieldOrigin o, int c, int r, int n, int ink = 0) {
-    return InkText(o.X0 + 8 * c - 2, o.Y0 + 10 * r - 7, n, ink);
+    return InkText(o.X0 + screen::CellWidth * c - 2, o.Y0 + screen::CellHeight * r - 7, n, ink);
 }
 
 // The same for a named field, n cells from its column.
@@ -54,7 +54,8 @@ inline std::string FieldText(const screen::Field& f, int n, int ink = 0) {
 
 // What the font reads in n cells of a named field, whatever the colours.
 inline std::string ReadField(const screen::Field& f, int n) {
-    return platform::ReadText(f.Origin.X0 + 8 * f.Column - 2, f.Origin.Y0 + 10 * f.Row - 7, n);
+    return platform::ReadText(f.Origin.X0 + screen::CellWidth * f.Column - 2,
+                              f.Origin.Y0 + screen::CellHeight * f.Row - 7, n);
 }
 
 // Every pixel of the rectangle (corners inclusive) has the colour.
