@@ -20,10 +20,6 @@ inline constexpr char WriteFailedText[] = "Partie nicht gespeichert: ";
 std::vector<rules::Move> KeptMoves;  // the game as a file holds it
 std::string KeptStart;               // and the position it started from
 
-bool SameMove(const rules::Move& a, const rules::Move& b) {
-    return a.From == b.From && a.To == b.To && a.Promotion == b.Promotion;
-}
-
 void KeepCurrent() {
     KeptMoves.assign(rules::GameRecord + 1, rules::GameRecord + 1 + rules::HistoryIndex);
     KeptStart = rules::StartFen;
@@ -37,7 +33,7 @@ bool HasUnkeptMove() {
         return true;
     }
     for (int k = 1; k <= rules::HistoryIndex; ++k) {
-        if (!SameMove(rules::GameRecord[k], KeptMoves[k - 1])) {
+        if (!rules::SameMove(rules::GameRecord[k], KeptMoves[k - 1])) {
             return true;
         }
     }

@@ -36,6 +36,11 @@ struct Move {
     std::int16_t Score;      // ordering score of the engine; its TriedMoveScore marks a tried move
 };
 
+// The same move by its squares and promotion, whatever the other fields say.
+inline bool SameMove(const Move& a, const Move& b) {
+    return a.From == b.From && a.To == b.To && a.Promotion == b.Promotion;
+}
+
 using BoardArray = PieceCode[120];
 
 // Constant tables.

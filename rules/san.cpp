@@ -14,10 +14,6 @@ namespace {
 
 inline constexpr char SanLetters[] = " PRBNQK";  // by piece type
 
-bool SameMove(const Move& a, const Move& b) {
-    return a.From == b.From && a.To == b.To && a.Promotion == b.Promotion;
-}
-
 // The MoveStack index of the legal move at Ply, generated afresh, or -1.
 int LegalIndex(const Move& move) {
     GenerateMoves(1);
