@@ -9,25 +9,15 @@
 #include <string>
 
 #include "tests/platform/full_disk.h"
+#include "tests/platform/scratch_directory.h"
 
 namespace {
 
-class UserFiles : public testing::Test {
+class UserFiles : public ScratchDirectory {
    protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rochadix_files_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-    }
     std::string Path(const char* name) const {
         return (dir_ / name).string();
     }
-    std::filesystem::path dir_;
 };
 
 // A FIFO or a directory is refused at once with its fault; nothing waits for a reader.

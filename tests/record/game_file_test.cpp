@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "record/game_load.h"
 #include "rules/fen.h"
+#include "tests/platform/scratch_directory.h"
 #include "tests/record/record_session.h"
 
 namespace {
@@ -18,20 +19,17 @@ namespace {
 using record_session::Bells;
 using record_session::Play;
 
-class GameFile : public ::testing::Test {
+class GameFile : public ScratchDirectory {
    protected:
     void SetUp() override {
+        ScratchDirectory::SetUp();
         record_session::StartUserGame();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / (std::string("rochadix_") + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         record::GamesFile = (dir_ / "partien.pgn").string();
     }
 
     void TearDown() override {
         record::ResetGameFile();
-        std::filesystem::remove_all(dir_);
+        ScratchDirectory::TearDown();
     }
 
     static std::string Games() {
@@ -48,8 +46,6 @@ class GameFile : public ::testing::Test {
         }
         return n;
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(GameFile, AnEndedGameIsWrittenOnceInExportFormat) {

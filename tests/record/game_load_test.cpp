@@ -12,29 +12,25 @@
 #include "record/pgn_read.h"
 #include "record/pgn_write.h"
 #include "rules/fen.h"
+#include "tests/platform/scratch_directory.h"
 #include "tests/record/record_session.h"
 
 namespace {
 
 using record_session::Play;
 
-class GameLoad : public ::testing::Test {
+class GameLoad : public ScratchDirectory {
    protected:
     void SetUp() override {
+        ScratchDirectory::SetUp();
         record_session::StartUserGame();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / (std::string("rochadix_") + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         record::GamesFile = (dir_ / "partien.pgn").string();
     }
 
     void TearDown() override {
         record::ResetGameFile();
-        std::filesystem::remove_all(dir_);
+        ScratchDirectory::TearDown();
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(GameLoad, GamesInTheStylesOfOtherProgramsReachTheirPositions) {

@@ -10,16 +10,14 @@
 #include "rules/fen.h"
 #include "rules/game_state.h"
 #include "shell/startup.h"
+#include "tests/platform/scratch_directory.h"
 
 namespace {
 
-class GameFileSession : public ::testing::Test {
+class GameFileSession : public ScratchDirectory {
    protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() / (std::string("rochadix_") + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        ScratchDirectory::SetUp();
         games_ = (dir_ / "partien.pgn").string();
         setenv("ROCHADIX_GAMES", games_.c_str(), 1);
         platform::UseHeadless();
@@ -27,7 +25,7 @@ class GameFileSession : public ::testing::Test {
 
     void TearDown() override {
         unsetenv("ROCHADIX_GAMES");
-        std::filesystem::remove_all(dir_);
+        ScratchDirectory::TearDown();
     }
 
     int Run(const std::string& script, const std::vector<std::string>& arguments) {
@@ -36,7 +34,6 @@ class GameFileSession : public ::testing::Test {
         return shell::ProgramMain(arguments);
     }
 
-    std::filesystem::path dir_;
     std::string games_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "book/book_file.h"
 #include "platform/files.h"
+#include "tests/platform/scratch_directory.h"
 
 namespace {
 
@@ -25,19 +26,8 @@ std::string MakebookPath() {
     return path.substr(0, path.rfind('/') + 1) + "tools/makebook";
 }
 
-class Makebook : public testing::Test {
+class Makebook : public ScratchDirectory {
    protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rochadix_makebook_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir_);
-    }
-
     // The exit code of a shell line run in the scratch directory, makebook as $MB.
     int Run(const std::string& line) const {
         const std::string command = "cd '" + dir_.string() + "' && MB='" + MakebookPath() +
@@ -53,8 +43,6 @@ class Makebook : public testing::Test {
     void Write(const char* name, const std::string& bytes) const {
         std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
     }
-
-    std::filesystem::path dir_;
 };
 
 const char Lines[] =
