@@ -14,6 +14,7 @@ const std::uint32_t Palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0
                                    0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 std::uint8_t Pixels[ScreenHeight][ScreenWidth];
 bool SurfaceChanged;
+bool ScreenShown = true;
 int DrawColour = 15;
 int FillColour = 15;
 
@@ -23,6 +24,7 @@ void ResetSurface() {
     FillColour = 15;
     ResetTextStyle();
     SurfaceChanged = true;
+    ScreenShown = true;
 }
 
 void ClearDevice() {

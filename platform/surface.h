@@ -19,6 +19,9 @@ inline constexpr int TopText = 2;      // vertical alignment: y is the top of th
 extern const std::uint32_t Palette[16];
 extern std::uint8_t Pixels[ScreenHeight][ScreenWidth];  // what the screen shows
 extern bool SurfaceChanged;  // set by every drawing operation, cleared when presented
+// False where nobody sees the surface (the UCI front-end, makebook): the screen's procedures
+// then draw nothing. Set once at start-up; the headless reset shows the screen again.
+extern bool ScreenShown;
 
 void ClearDevice();  // background 0, whole screen
 void SetColor(int colour);

@@ -71,6 +71,9 @@ void ScrollDown(int k) {
 }  // namespace
 
 void ListAddMove(const rules::Move& move) {
+    if (!platform::ScreenShown) {
+        return;
+    }
     const int slot = rules::HistoryIndex + Offset();
     const int k = (slot + 1) / 2;
     const bool white = rules::RootSide == rules::White;
@@ -93,6 +96,9 @@ void ListAddMove(const rules::Move& move) {
 }
 
 void ListTakeBack(int n, rules::Side side) {
+    if (!platform::ScreenShown) {
+        return;
+    }
     const int k = (n + Offset() + 1) / 2;
     if (side == rules::White && k > ListRows) {
         ScrollDown(k);

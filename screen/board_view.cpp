@@ -65,6 +65,9 @@ void SquareCorner(rules::Square s, int& x, int& y) {
 }
 
 void DrawBoardBase() {
+    if (!platform::ScreenShown) {
+        return;
+    }
     HidePointer();
     Panel(BoardRect);
     for (int i = 0; i < 8; ++i) {
@@ -76,6 +79,9 @@ void DrawBoardBase() {
 }
 
 void DrawCoordinates() {
+    if (!platform::ScreenShown) {
+        return;
+    }
     HidePointer();
     platform::SetFillColor(7);
     for (const Rect& strip : {TopStripRect, LeftStripRect, RightStripRect, BottomStripRect}) {
@@ -109,6 +115,9 @@ void ShadowText(int x, int y, const std::string& text, bool inverse) {
 }
 
 void DrawAllPieces() {
+    if (!platform::ScreenShown) {
+        return;
+    }
     HidePointer();
     for (int r = 1; r <= 8; ++r) {
         for (int f = 1; f <= 8; ++f) {
@@ -121,11 +130,14 @@ void DrawAllPieces() {
 }
 
 void DrawEmptySquare(rules::Square s) {
+    if (!platform::ScreenShown) {
+        return;
+    }
     FillInterior(s);
 }
 
 void DrawPieceSquare(rules::Square s) {
-    if (s < 21 || s > 98) {
+    if (!platform::ScreenShown || s < 21 || s > 98) {
         return;
     }
     rules::PieceCode p = rules::Board[s];

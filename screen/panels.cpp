@@ -20,6 +20,9 @@ void ShowPointer() {
 }
 
 void Panel(int x1, int y1, int x2, int y2) {
+    if (!platform::ScreenShown) {
+        return;
+    }
     HidePointer();
     platform::SetFillColor(7);
     platform::Bar(x1, y1, x2, y2);
@@ -77,6 +80,9 @@ void DrawText(int x, int y, const std::string& text, int colour) {
 
 void TextField(int x0, int y0, int c, int r, const std::string& text, std::uint8_t style,
                std::uint8_t w) {
+    if (!platform::ScreenShown) {
+        return;
+    }
     HidePointer();
     PrepareField(x0, y0, c, r, text, w);
     int x = x0 + CellWidth * c - 2;
@@ -99,6 +105,9 @@ void TextField(const Field& f, const std::string& text, std::uint8_t style) {
 
 void ColourTextField(int x0, int y0, int c, int r, const std::string& text, int colour,
                      std::uint8_t w) {
+    if (!platform::ScreenShown) {
+        return;
+    }
     HidePointer();
     PrepareField(x0, y0, c, r, text, w);
     DrawText(x0 + CellWidth * c - 2, y0 + CellHeight * r - 3, text, colour);
@@ -127,10 +136,16 @@ std::string TimeText(std::int32_t t) {
 }
 
 void ShowTime(int x0, int y0, int c, int r, std::int32_t t, std::uint8_t style, std::uint8_t w) {
+    if (!platform::ScreenShown) {
+        return;
+    }
     TextField(x0, y0, c, r, TimeText(t), style, w);
 }
 
 void ShowTime(const Field& f, std::int32_t t, std::uint8_t style) {
+    if (!platform::ScreenShown) {
+        return;
+    }
     TextField(f, TimeText(t), style);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/level.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "platform/surface.h"
 #include "platform/workers.h"
 #include "rules/game_state.h"
 #include "screen/info_panels.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     platform::UseHeadless();
     platform::HeadlessReset();
+    platform::ScreenShown = false;
     shell::SetSettingDefaults();
     devices::SoundOn = false;
     if (args.size() >= 2 && args[0] == "-t" && args.size() <= 3) {

@@ -8,6 +8,7 @@
 #include "engine/search.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
+#include "platform/surface.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
 #include "shell/startup.h"
@@ -162,6 +163,7 @@ int UciMain() {
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::SetRealClock(true);
+    platform::ScreenShown = false;
     shell::ResetProgram();
     // No speaker here: the beep of every played move would only pile up in the tone record.
     devices::SoundOn = false;

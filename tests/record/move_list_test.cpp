@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/level.h"
 #include "platform/mouse_driver.h"
+#include "platform/surface.h"
 #include "record/game_load.h"
 #include "tests/record/record_session.h"
 
@@ -95,6 +97,24 @@ TEST(MoveList, WholeGameBackAndForwardIsRewritten) {
     ASSERT_GT(platform::PrinterLog.size(), 2 * printed.size());
     EXPECT_EQ(printed, platform::PrinterLog.substr(platform::PrinterLog.size() - printed.size()));
     EXPECT_EQ(0, record_session::Bells());
+}
+
+// Where nobody sees the screen (UCI, makebook), a long game with its scrolling, a take back
+// and the computer's think with its panel and clock leave every pixel as it was.
+TEST(MoveList, NothingIsDrawnWhileNoScreenIsShown) {
+    record_session::StartUserGame();
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 2;
+    platform::ScreenShown = false;
+    const auto screen = record_session::Area(0, 0, 639, 479);
+    record_session::Dispatch(LongGame());
+    record_session::Dispatch({"ZU"});
+    screen::ComputerOff = 0;
+    record_session::Dispatch({"H6H5"});
+    EXPECT_EQ(55, rules::HistoryIndex);
+    EXPECT_EQ(screen, record_session::Area(0, 0, 639, 479));
+    platform::HeadlessReset();
+    EXPECT_TRUE(platform::ScreenShown);
 }
 
 }  // namespace
