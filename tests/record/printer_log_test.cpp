@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/printer.h"
+#include "screen/layout.h"
 #include "screen/menu.h"
 #include "tests/record/record_session.h"
 
@@ -65,11 +66,11 @@ TEST_F(PrinterLog, ScriptedGamesArePrintedByteForByte) {
 
 TEST_F(PrinterLog, PrinterThatCannotOpenSwitchesItselfOff) {
     setenv("ROCHADIX_PRINTER", "/nonexistent-directory/drucker.txt", 1);
-    const auto menuItem = record_session::Area(368, 172, 433, 194);
+    const auto menuItem = record_session::Area(screen::MenuRowRect(screen::PrinterItem));
     Dispatch({"DR"});
     EXPECT_EQ(0, screen::PrinterOn);
     EXPECT_EQ(1, record_session::Bells());
-    EXPECT_EQ(menuItem, record_session::Area(368, 172, 433, 194));
+    EXPECT_EQ(menuItem, record_session::Area(screen::MenuRowRect(screen::PrinterItem)));
     Dispatch({"E2E4", "E7E5"});
     EXPECT_EQ(2, rules::HistoryIndex);
     EXPECT_EQ(1, record_session::Bells());

@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "rules/game_state.h"
 #include "screen/info_panels.h"
+#include "screen/layout.h"
 #include "screen/menu.h"
 #include "shell/dispatch.h"
 #include "shell/main_loop.h"
@@ -46,8 +47,12 @@ inline std::vector<std::uint8_t> Area(int x1, int y1, int x2, int y2) {
     return pixels;
 }
 
+inline std::vector<std::uint8_t> Area(const screen::Rect& r) {
+    return Area(r.X1, r.Y1, r.X2, r.Y2);
+}
+
 inline std::vector<std::uint8_t> MoveListArea() {
-    return Area(440, 59, 639, 362);
+    return Area(screen::MoveListRect);
 }
 
 // Row r of the move list, all 24 cells from the move number on.

@@ -120,7 +120,7 @@ TEST_F(PanelsTest, TimeTextRoundsHalfSecondsUpAndKeepsEveryHour) {
 }
 
 TEST_F(PanelsTest, ShowTimeWritesTheClockText) {
-    screen::Panel(440, 25, 639, 58);
+    screen::Panel(screen::ClockPanelRect);
     screen::ShowTime(screen::WhiteClockField, 5999, screen::StylePlain);
     EXPECT_EQ("00:01:00", FieldText(screen::WhiteClockField, 8));
     screen::ShowTime(screen::WhiteClockField, 36000000, screen::StylePlain);
