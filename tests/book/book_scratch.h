@@ -19,15 +19,12 @@
 #include "record/game_move.h"
 #include "rules/game_state.h"
 #include "shell/startup.h"
+#include "tests/platform/scratch_directory.h"
 
-class BookScratch : public ::testing::Test {
+class BookScratch : public ScratchDirectory {
    protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("rochadix_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        ScratchDirectory::SetUp();
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
         platform::HeadlessReset();
@@ -41,7 +38,7 @@ class BookScratch : public ::testing::Test {
     void TearDown() override {
         record::StartNewGame();
         std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(dir_);
+        ScratchDirectory::TearDown();
     }
 
     static void WriteBook(const std::vector<book::BookRecord>& records,
@@ -75,6 +72,5 @@ class BookScratch : public ::testing::Test {
     }
 
    private:
-    std::filesystem::path dir_;
     std::filesystem::path previous_;
 };

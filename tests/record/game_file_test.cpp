@@ -11,7 +11,6 @@
 #include "platform/files.h"
 #include "record/game_load.h"
 #include "rules/fen.h"
-#include "tests/platform/scratch_directory.h"
 #include "tests/record/record_session.h"
 
 namespace {
@@ -19,19 +18,8 @@ namespace {
 using record_session::Bells;
 using record_session::Play;
 
-class GameFile : public ScratchDirectory {
+class GameFile : public record_session::GameFileScratch {
    protected:
-    void SetUp() override {
-        ScratchDirectory::SetUp();
-        record_session::StartUserGame();
-        record::GamesFile = (dir_ / "partien.pgn").string();
-    }
-
-    void TearDown() override {
-        record::ResetGameFile();
-        ScratchDirectory::TearDown();
-    }
-
     static std::string Games() {
         std::string text;
         platform::ReadWholeFile(record::GamesFile, text);

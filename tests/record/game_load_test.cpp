@@ -12,26 +12,13 @@
 #include "record/pgn_read.h"
 #include "record/pgn_write.h"
 #include "rules/fen.h"
-#include "tests/platform/scratch_directory.h"
 #include "tests/record/record_session.h"
 
 namespace {
 
 using record_session::Play;
 
-class GameLoad : public ScratchDirectory {
-   protected:
-    void SetUp() override {
-        ScratchDirectory::SetUp();
-        record_session::StartUserGame();
-        record::GamesFile = (dir_ / "partien.pgn").string();
-    }
-
-    void TearDown() override {
-        record::ResetGameFile();
-        ScratchDirectory::TearDown();
-    }
-};
+class GameLoad : public record_session::GameFileScratch {};
 
 TEST_F(GameLoad, GamesInTheStylesOfOtherProgramsReachTheirPositions) {
     struct Case {

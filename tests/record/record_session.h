@@ -10,6 +10,7 @@
 #include "devices/mouse.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
+#include "record/game_file.h"
 #include "rules/game_state.h"
 #include "screen/info_panels.h"
 #include "screen/layout.h"
@@ -17,6 +18,7 @@
 #include "shell/dispatch.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "tests/platform/scratch_directory.h"
 #include "tests/shell/session.h"
 
 namespace record_session {
@@ -30,6 +32,21 @@ inline void StartUserGame() {
     screen::ComputerOff = 1;
     platform::PrinterLog.clear();
 }
+
+// A user's game whose game file lies in the test's scratch directory.
+class GameFileScratch : public ScratchDirectory {
+   protected:
+    void SetUp() override {
+        ScratchDirectory::SetUp();
+        StartUserGame();
+        record::GamesFile = (dir_ / "partien.pgn").string();
+    }
+
+    void TearDown() override {
+        record::ResetGameFile();
+        ScratchDirectory::TearDown();
+    }
+};
 
 inline void Dispatch(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
