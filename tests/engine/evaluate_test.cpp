@@ -15,8 +15,7 @@ using engine_test::RaiseToPly;
 using rules_test::SetUpPieces;
 using rules_test::Sq;
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, N = rules::Knight, P = rules::Pawn,
-                           Q = rules::Queen;
+using namespace rules_test::pieces;
 
 struct ValueCase {
     const char* Name;

@@ -16,8 +16,7 @@ namespace {
 using rules::Move;
 using rules_test::Sq;
 
-constexpr rules::PieceCode K = rules::King, Q = rules::Queen, R = rules::Rook, B = rules::Bishop,
-                           N = rules::Knight, P = rules::Pawn;
+using namespace rules_test::pieces;
 
 std::vector<Move> Scored(int depth) {
     rules::GenerateMoves(static_cast<std::int16_t>(depth));

@@ -17,7 +17,7 @@ using engine::Search;
 using rules_test::SetUpPieces;
 using rules_test::Sq;
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, P = rules::Pawn, Q = rules::Queen;
+using namespace rules_test::pieces;
 
 // The position as a node at ply 1 of an iteration of depth 3, with fresh counters.
 void AsNodeAtPlyOne() {

@@ -23,7 +23,7 @@ namespace {
 using rules_test::SetUpPieces;
 using rules_test::Sq;
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, P = rules::Pawn, Q = rules::Queen;
+using namespace rules_test::pieces;
 
 struct RootCall {
     int Depth;

@@ -16,8 +16,7 @@ namespace {
 
 using rules_test::Sq;
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, B = rules::Bishop, N = rules::Knight,
-                           P = rules::Pawn, Q = rules::Queen;
+using namespace rules_test::pieces;
 
 // Plays the texts as game moves, each side in turn as the dispatch does; all must be legal.
 void PlayAll(std::initializer_list<const char*> texts) {

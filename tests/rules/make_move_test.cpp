@@ -15,8 +15,7 @@ namespace {
 using rules::Board;
 using rules_test::Sq;
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, B = rules::Bishop, N = rules::Knight,
-                           P = rules::Pawn, Q = rules::Queen;
+using namespace rules_test::pieces;
 
 // The index of the generated move from-to with the given promotion, or -1.
 int Find(const char* from, const char* to, int promotion = 0) {

@@ -13,8 +13,7 @@ namespace {
 using rules::Board;
 using rules_test::Sq;
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, B = rules::Bishop, N = rules::Knight,
-                           P = rules::Pawn, Q = rules::Queen;
+using namespace rules_test::pieces;
 
 TEST(MoveEntry, TextsFromTheInitialPosition) {
     struct Case {

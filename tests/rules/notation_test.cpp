@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, B = rules::Bishop, P = rules::Pawn;
+using namespace rules_test::pieces;
 
 TEST(Notation, SquareNames) {
     rules::NewGame();

@@ -14,6 +14,12 @@ constexpr rules::Square Sq(const char* name) {
     return static_cast<rules::Square>(10 * (name[1] - '1' + 2) + (name[0] - 'a' + 1));
 }
 
+// One-letter piece codes for the position tables; a black piece is the negative.
+namespace pieces {
+inline constexpr rules::PieceCode K = rules::King, Q = rules::Queen, R = rules::Rook,
+                                  B = rules::Bishop, N = rules::Knight, P = rules::Pawn;
+}  // namespace pieces
+
 struct Placed {
     const char* Square;
     rules::PieceCode Piece;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr rules::PieceCode K = rules::King, R = rules::Rook, N = rules::Knight;
+using namespace rules_test::pieces;
 
 std::string ResultLine() {
     return screen_test::ReadField(screen::ResultField, 23);
