@@ -7,7 +7,8 @@ set(ROCHADIX_DATA_FILES figuren.vga tunier.fbk blitz.fbk standard.fbk)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS
   shell/*.cpp rules/*.cpp engine/*.cpp book/*.cpp record/*.cpp screen/*.cpp devices/*.cpp
-  platform/*.cpp platform/headless/*.cpp platform/web/*.cpp uci/*.cpp web/main.cpp)
+  platform/*.cpp platform/headless/*.cpp platform/web/*.cpp platform/backends/window.cpp uci/*.cpp
+  web/main.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/(shell|uci)/main\\.cpp$")
 list(FILTER WEB_SOURCES EXCLUDE REGEX ".*/headless/png\\.cpp$")
 

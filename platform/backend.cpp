@@ -11,21 +11,11 @@ bool Thinking = false;
 
 namespace {
 
-// Every backend built into the program, one line each; without ROCHADIX_VIDEO the first.
-const Backend* const BuiltIn[] = {
-#ifdef __EMSCRIPTEN__
-    &WebBackend,  // a browser has no SDL window: the page is the screen
-#else
-    &SdlBackend,
-#endif
-    &HeadlessBackend,
-};
-
 const Backend* Chosen = nullptr;
 bool ScreenOpen = false;
 
 const Backend* Named(const std::string& name) {
-    for (const Backend* backend : BuiltIn) {
+    for (const Backend* backend : BuiltInBackends()) {
         if (name == backend->Name) {
             return backend;
         }
@@ -46,16 +36,12 @@ std::filesystem::path ExecutableDirectory() {
 
 }  // namespace
 
-std::span<const Backend* const> BuiltInBackends() {
-    return BuiltIn;
-}
-
 const Backend& ActiveBackend() {
     if (Chosen == nullptr) {
         const char* video = std::getenv("ROCHADIX_VIDEO");
         Chosen = video != nullptr ? Named(video) : nullptr;
         if (Chosen == nullptr) {
-            Chosen = BuiltIn[0];
+            Chosen = BuiltInBackends()[0];
         }
     }
     return *Chosen;

@@ -2,7 +2,7 @@
 // platform modules; included only inside platform/.
 //
 // A backend is one folder, platform/NAME/, that defines one `const Backend NameBackend` with
-// every entry filled, and one line in the list in platform/backend.cpp. It reads the
+// every entry filled, and one line in the list in platform/backends/window.cpp. It reads the
 // input devices into KeyBuffer and the mouse driver, draws the surface and the pointer, and
 // is asked for nothing else.
 #pragma once
@@ -47,7 +47,9 @@ extern const Backend SdlBackend;       // platform/sdl/: a real window
 extern const Backend HeadlessBackend;  // platform/headless/: scripted input, in memory
 extern const Backend WebBackend;       // platform/web/: a browser page, built by web.sh
 
-std::span<const Backend* const> BuiltInBackends();  // the first is the default
+// The first is the default. Each executable links one list from platform/backends/: a window
+// and the headless backend, or the headless backend alone.
+std::span<const Backend* const> BuiltInBackends();
 // The backend chosen at the first use of the platform: the one ROCHADIX_VIDEO names, else the
 // default.
 const Backend& ActiveBackend();
