@@ -192,6 +192,10 @@ void HandleEvent(const SDL_Event& event) {
 constexpr Uint64 PressShowTicks = 50;
 bool PressUnseen = false;
 Uint64 PressTicks = 0;
+// The main loop asks for the left button, then at once for the right: a query within this many
+// ticks of the first still sees the press, or a quick right click would be missed.
+constexpr Uint64 PressQueriesTicks = 1;
+Uint64 HoldUntil = 0;
 
 void PumpNow(Uint64 now) {
     LastPump = now;
@@ -208,13 +212,18 @@ void PumpNow(Uint64 now) {
     }
 }
 
-// The state query itself must still see the press, so it reads no events either.
+// The state query itself must still see the press, and so must the ones right after it: they
+// read no events either.
 bool HoldEvents(PollKind kind, Uint64 now) {
+    if (now <= HoldUntil) {
+        return true;
+    }
     if (!PressUnseen) {
         return false;
     }
     if (kind == PollKind::MouseState || now - PressTicks >= PressShowTicks) {
         PressUnseen = false;
+        HoldUntil = kind == PollKind::MouseState ? now + PressQueriesTicks : 0;
         return kind == PollKind::MouseState;
     }
     return true;
