@@ -122,6 +122,15 @@ e2e_pixel() {
     convert "$1" -format "%[hex:p{$x,$y}]" info: | cut -c1-6 | tr A-F a-f
 }
 
+# True when the logical rectangle ($2, $3) of size $4 x $5 of screenshot $1 holds a black pixel.
+e2e_has_black() {
+    local s=$E2E_SCALE
+    local darkest
+    darkest=$(convert "$1" -crop "$(($4 * s))x$(($5 * s))+$(($2 * s))+$(($3 * s))" \
+        -colorspace gray -format "%[fx:minima]" info:)
+    [ "$darkest" = 0 ]
+}
+
 # Waits up to $4 seconds until logical pixel ($1, $2) shows colour $3; the last screenshot
 # stays in $E2E_SHOT_DIR/e2e-last.png.
 e2e_wait_pixel() {

@@ -7,15 +7,6 @@ program=$1
 e2e_start_xvfb || exit $?
 cd "$(dirname "$program")" || e2e_fail "no build directory"
 
-# True when the logical rectangle ($2, $3) of size $4 x $5 of screenshot $1 holds a black pixel.
-has_black() {
-    local s=$E2E_SCALE
-    local darkest
-    darkest=$(convert "$1" -crop "$(($4 * s))x$(($5 * s))+$(($2 * s))+$(($3 * s))" \
-        -colorspace gray -format "%[fx:minima]" info:)
-    [ "$darkest" = 0 ]
-}
-
 e2e_start_program "$program"
 e2e_wait_pixel 10 240 0000aa 10
 xdotool search --name "Rochadix" >/dev/null || e2e_fail "no window titled Rochadix"
@@ -31,12 +22,12 @@ shot="$E2E_SHOT_DIR/e2e-answer.png"
 answered=
 for _ in $(seq 1 100); do
     e2e_screenshot "$shot"
-    if has_black "$shot" 556 63 70 10; then answered=yes; break; fi   # black's first move
+    if e2e_has_black "$shot" 556 63 70 10; then answered=yes; break; fi   # black's first move
     e2e_running || e2e_fail "the program ended before the computer answered"
     sleep 0.1
 done
 [ -n "$answered" ] || e2e_fail "the computer did not answer e2-e4"
-has_black "$shot" 450 63 70 10 || e2e_fail "white's move is not in the move list"
+e2e_has_black "$shot" 450 63 70 10 || e2e_fail "white's move is not in the move list"
 [ "$(e2e_pixel "$shot" 201 226)" != "$(e2e_pixel "$shot" 201 308)" ] ||
     e2e_fail "the pawn did not move from e2 to e4"
 e2e_click 627 10                                # the close box

@@ -7,15 +7,6 @@ program=$1
 e2e_start_xvfb || exit $?
 cd "$(dirname "$program")" || e2e_fail "no build directory"
 
-# True when the logical rectangle ($2, $3) of size $4 x $5 of screenshot $1 holds a black pixel.
-has_black() {
-    local s=$E2E_SCALE
-    local darkest
-    darkest=$(convert "$1" -crop "$(($4 * s))x$(($5 * s))+$(($2 * s))+$(($3 * s))" \
-        -colorspace gray -format "%[fx:minima]" info:)
-    [ "$darkest" = 0 ]
-}
-
 e2e_start_program "$program"
 e2e_wait_pixel 10 240 0000aa 10
 e2e_key space
@@ -26,7 +17,7 @@ for round in 1 2 3; do
     typed=
     for _ in $(seq 1 50); do
         e2e_screenshot "$shot"
-        if has_black "$shot" 458 371 24 11; then typed=yes; break; fi
+        if e2e_has_black "$shot" 458 371 24 11; then typed=yes; break; fi
         sleep 0.1
     done
     [ -n "$typed" ] || e2e_fail "round $round: the typed command does not show"
@@ -34,7 +25,7 @@ for round in 1 2 3; do
     cleared=
     for _ in $(seq 1 50); do
         e2e_screenshot "$shot"
-        if ! has_black "$shot" 458 371 24 11; then cleared=yes; break; fi
+        if ! e2e_has_black "$shot" 458 371 24 11; then cleared=yes; break; fi
         sleep 0.1
     done
     [ -n "$cleared" ] || e2e_fail "round $round: the right click did not clear the command"
