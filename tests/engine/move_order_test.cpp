@@ -14,6 +14,7 @@
 namespace {
 
 using rules::Move;
+using rules_test::Play;
 using rules_test::Sq;
 
 using namespace rules_test::pieces;
@@ -21,8 +22,7 @@ using namespace rules_test::pieces;
 std::vector<Move> Scored(int depth) {
     rules::GenerateMoves(static_cast<std::int16_t>(depth));
     engine::ScoreMoves();
-    return {rules::MoveStack + rules::ListStart[rules::Ply],
-            rules::MoveStack + rules::ListStart[rules::Ply + 1]};
+    return rules_test::ListedMoves();
 }
 
 int ScoreOf(const std::vector<Move>& list, const char* from, const char* to) {
@@ -32,18 +32,6 @@ int ScoreOf(const std::vector<Move>& list, const char* from, const char* to) {
         }
     }
     return -9999;
-}
-
-// Plays from-to from the scored list at the current ply; fails the test if absent.
-void Play(const char* from, const char* to) {
-    rules::GenerateMoves(1);
-    for (int i = rules::ListStart[rules::Ply]; i < rules::ListStart[rules::Ply + 1]; ++i) {
-        if (rules::MoveStack[i].From == Sq(from) && rules::MoveStack[i].To == Sq(to)) {
-            rules::MakeMove(i);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no move " << from << to;
 }
 
 class MoveOrder : public ::testing::Test {

@@ -12,26 +12,14 @@
 namespace {
 
 using rules::Move;
+using rules_test::Play;
 using rules_test::Sq;
 
 using namespace rules_test::pieces;
 
 std::vector<Move> Generate(int depth) {
     rules::GenerateMoves(static_cast<std::int16_t>(depth));
-    return {rules::MoveStack + rules::ListStart[rules::Ply],
-            rules::MoveStack + rules::ListStart[rules::Ply + 1]};
-}
-
-// Generates the list at the current ply and makes the move from-to; fails the test if absent.
-void Play(const char* from, const char* to) {
-    rules::GenerateMoves(1);
-    for (int i = rules::ListStart[rules::Ply]; i < rules::ListStart[rules::Ply + 1]; ++i) {
-        if (rules::MoveStack[i].From == Sq(from) && rules::MoveStack[i].To == Sq(to)) {
-            rules::MakeMove(i);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no move " << from << to;
+    return rules_test::ListedMoves();
 }
 
 bool HasCastling(const std::vector<Move>& list, int type) {

@@ -1,11 +1,16 @@
 // Test positions: pieces placed on an empty board as a fresh game position at ply 0.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "rules/game_state.h"
+#include "rules/make_move.h"
+#include "rules/movegen.h"
 
 namespace rules_test {
 
@@ -53,6 +58,24 @@ inline void SetUpPieces(std::initializer_list<Placed> pieces, rules::Side side) 
     rules::RootSide = side;
     rules::MaterialBalance[0] = static_cast<std::int16_t>(balance * side);
     rules::NonPawnMaterial[0] = static_cast<std::int16_t>(nonPawn);
+}
+
+// The list generated last at the current ply.
+inline std::vector<rules::Move> ListedMoves() {
+    return {rules::MoveStack + rules::ListStart[rules::Ply],
+            rules::MoveStack + rules::ListStart[rules::Ply + 1]};
+}
+
+// Generates the list at the current ply and makes the move from-to; fails the test if absent.
+inline void Play(const char* from, const char* to) {
+    rules::GenerateMoves(1);
+    for (int i = rules::ListStart[rules::Ply]; i < rules::ListStart[rules::Ply + 1]; ++i) {
+        if (rules::MoveStack[i].From == Sq(from) && rules::MoveStack[i].To == Sq(to)) {
+            rules::MakeMove(i);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no move " << from << to;
 }
 
 }  // namespace rules_test
