@@ -3,8 +3,10 @@
 #include <array>
 
 #include "rules/game_state.h"
+#include "rules/legal_count.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
+#include "rules/piece_sets.h"
 #include "uci/listen.h"
 #include "uci/position.h"
 #include "uci/uci_loop.h"
@@ -113,6 +115,9 @@ std::int64_t Perft(int depth) {
     if (Listening && ++InteriorNodes % PerftPollInterval == 0) {
         Listen();
     }
+    if (depth <= 1) {
+        return rules::CountLegalMoves();
+    }
     rules::GenerateMoves(1);
     const int first = rules::ListStart[rules::Ply];
     const int last = rules::ListStart[rules::Ply + 1];
@@ -126,13 +131,9 @@ std::int64_t Perft(int depth) {
         if (legality == Legality::Illegal) {
             continue;
         }
-        if (depth == 1 && legality == Legality::Legal) {
-            ++nodes;
-            continue;
-        }
         rules::MakeMove(i);
         if (legality == Legality::Legal || !MoverInCheck()) {
-            nodes += depth > 1 ? Perft(depth - 1) : 1;
+            nodes += Perft(depth - 1);
         }
         rules::UnmakeMove(i);
         if (Listening && StopSeen) {
@@ -152,6 +153,7 @@ void GoPerftCommand(const std::vector<std::string>& words) {
         return;
     }
     rules::CollapseRoot();
+    rules::IndexPieces();
     rules::GenerateMoves(1);
     StartListening(false);
     Listening = true;
