@@ -3,6 +3,7 @@
 # search nodes per second (5 s searches, median of RUNS, one core each), perft leaves per
 # second, resident size during bench and the time from start to uciok.
 #   bench/compare.sh [path/to/rochadix-uci]      RUNS=3 SECONDS_PER_SEARCH=5 by default
+#   ONLY=search or ONLY=perft runs just that table.
 # hoichess and stockfish are measuring instruments only; a missing one is left out.
 set -uo pipefail
 
@@ -79,17 +80,21 @@ ratio() {
 }
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), engines on core $core"
-echo
-echo "search, nodes per second (${seconds} s, median of $runs)"
-printf '%-11s %12s %12s %7s\n' position rochadix hoichess ratio
-for k in 0 1 2; do
-    o=$(for _ in $(seq "$runs"); do ours_nps "${fens[k]}"; done | median)
-    h=0
-    if [ -n "$hoichess" ]; then
-        h=$(for _ in $(seq "$runs"); do hoichess_nps "${fens[k]}"; done | median)
-    fi
-    printf '%-11s %12s %12s %7s\n' "${names[k]}" "$o" "$h" "$(ratio "$o" "$h")"
-done
+only=${ONLY:-}
+if [ "$only" != perft ]; then
+    echo
+    echo "search, nodes per second (${seconds} s, median of $runs)"
+    printf '%-11s %12s %12s %7s\n' position rochadix hoichess ratio
+    for k in 0 1 2; do
+        o=$(for _ in $(seq "$runs"); do ours_nps "${fens[k]}"; done | median)
+        h=0
+        if [ -n "$hoichess" ]; then
+            h=$(for _ in $(seq "$runs"); do hoichess_nps "${fens[k]}"; done | median)
+        fi
+        printf '%-11s %12s %12s %7s\n' "${names[k]}" "$o" "$h" "$(ratio "$o" "$h")"
+    done
+fi
+[ "$only" = search ] && exit 0
 
 echo
 echo "perft, leaves per second (best of $runs)"
@@ -107,6 +112,7 @@ for k in 0 1 2; do
     [ "$k" = 1 ] && name=kiwipete
     printf '%-11s %5s %12s %12s %7s\n' "$name" "${perft_depths[k]}" "$o" "$s" "$(ratio "$o" "$s")"
 done
+[ "$only" = perft ] && exit 0
 
 echo
 rss=$(echo bench | /usr/bin/time -f %M taskset -c "$core" "$ours" 2>&1 >/dev/null | tail -1)

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "rules/game_state.h"
-#include "rules/make_move.h"
 #include "rules/piece_sets.h"
 
 namespace rules {
@@ -20,98 +19,137 @@ inline constexpr Bits Rank3 = Rank1 << 16;
 inline constexpr Bits Rank6 = Rank1 << 40;
 inline constexpr Bits Rank8 = Rank1 << 56;
 inline constexpr int FirstLine = 0, LastLine = 7, FirstJump = 8, LastJump = 15;
+inline constexpr int FirstStraight = 4;  // lines 0..3 are diagonals, 4..7 ranks and files
 
-struct KnightTable {
-    Bits Targets[64];
+// The squares of each line from a square to the edge, and the jumps of a king, a knight and the
+// other side's pawns, by bit.
+struct SquareTables {
+    Bits Line[64][8];
+    Bits KingTargets[64];
+    Bits KnightTargets[64];
+    Bits PawnAttackers[2][64];  // [side to move is white]: where the other side's pawns take from
 };
 
-constexpr KnightTable MakeKnightTable() {
-    KnightTable table{};
+constexpr SquareTables MakeSquareTables() {
+    SquareTables t{};
     for (int bit = 0; bit < 64; ++bit) {
-        for (int d = FirstJump; d <= LastJump; ++d) {
-            table.Targets[bit] |= SquareBits.Bit[SquareBits.Square[bit] + DirectionOffsets[d]];
+        const int s = SquareBits.Square[bit];
+        for (int d = FirstLine; d <= LastLine; ++d) {
+            for (int q = s + DirectionOffsets[d]; SquareBits.Bit[q] != 0;
+                 q += DirectionOffsets[d]) {
+                t.Line[bit][d] |= SquareBits.Bit[q];
+            }
+            t.KingTargets[bit] |= SquareBits.Bit[s + DirectionOffsets[d]];
         }
+        for (int d = FirstJump; d <= LastJump; ++d) {
+            t.KnightTargets[bit] |= SquareBits.Bit[s + DirectionOffsets[d]];
+        }
+        t.PawnAttackers[1][bit] = SquareBits.Bit[s + 9] | SquareBits.Bit[s + 11];
+        t.PawnAttackers[0][bit] = SquareBits.Bit[s - 9] | SquareBits.Bit[s - 11];
     }
-    return table;
+    return t;
 }
 
-inline constexpr KnightTable KnightTargets = MakeKnightTable();
+inline constexpr SquareTables Tables = MakeSquareTables();
+
+inline int BitOf(int s) {
+    return std::countr_zero(SquareBits.Bit[s]);
+}
+
+// The nearest square of a set of squares on line d, seen from the line's start.
+inline int Nearest(Bits set, int d) {
+    return DirectionOffsets[d] > 0 ? std::countr_zero(set) : 63 - std::countl_zero(set);
+}
+
+// The squares along line d from bit up to and including the first occupied one.
+inline Bits LineReach(int bit, int d, Bits occupied) {
+    const Bits line = Tables.Line[bit][d];
+    const Bits blockers = line & occupied;
+    return blockers == 0 ? line : line ^ Tables.Line[Nearest(blockers, d)][d];
+}
+
+// The other side's pieces as sets, with the sliders by the kind of line they move along.
+struct Attackers {
+    Bits Pawns;
+    Bits Knights;
+    Bits King;
+    Bits Sliders[2];  // [0] diagonal: bishops and queens, [1] straight: rooks and queens
+};
+
+inline Bits SlidersOn(const Attackers& a, int d) {
+    return a.Sliders[d >= FirstStraight ? 1 : 0];
+}
 
 // What every count reads: whose move it is, where a move may go and which pieces are pinned.
 struct Position {
     Side Mover;
     Square King;
+    int KingBit;
+    Bits Own;
+    Bits Occupied;
     Bits Empty;
     Bits Capturable;  // the other side's pieces but its king
     // Where a move other than the king's may end: empty or capturable, and while in check only
     // the checking piece's square and the squares between it and the king.
     Bits Targets;
+    Attackers Other;
     int Checks;
     Bits Pinned;
     int PinCount;
-    Square PinnedAt[8];
-    std::int16_t PinOffset[8];  // the line from the king through the pinned piece
+    std::int8_t PinnedAt[8];  // bits
+    std::int8_t PinLine[8];   // the line from the king through the pinned piece
 };
 
-inline bool IsDiagonal(int offset) {
-    return offset == 9 || offset == -9 || offset == 11 || offset == -11;
-}
-
-inline bool SlidesAlong(PieceCode p, bool diagonal, Side by) {
-    return p == by * Queen || p == by * (diagonal ? Bishop : Rook);
-}
-
-// Walks one line from the king: an attacker on it gives check, an own piece followed by one
-// is pinned.
-void ExamineLine(Position& p, int offset, Bits& evasions) {
-    const Side by = static_cast<Side>(-p.Mover);
-    const bool diagonal = IsDiagonal(offset);
-    Bits between = 0;
-    int t = p.King + offset;
-    for (; Board[t] == 0; t += offset) {
-        between |= SquareBits.Bit[t];
+// Whether the pieces a of the side not to move attack the square at bit, the board occupied as
+// given.
+bool Attacked(const Attackers& a, Side mover, int bit, Bits occupied) {
+    if ((Tables.KnightTargets[bit] & a.Knights) != 0 || (Tables.KingTargets[bit] & a.King) != 0 ||
+        (Tables.PawnAttackers[mover == White ? 1 : 0][bit] & a.Pawns) != 0) {
+        return true;
     }
-    const PieceCode first = Board[t];
-    if (first == OffBoard) {
-        return;
-    }
-    if (first * p.Mover < 0) {
-        if (SlidesAlong(first, diagonal, by)) {
-            ++p.Checks;
-            evasions |= between | SquareBits.Bit[t];
+    for (int d = FirstLine; d <= LastLine; ++d) {
+        const Bits sliders = SlidersOn(a, d);
+        const Bits blockers = Tables.Line[bit][d] & occupied;
+        if ((blockers & sliders) != 0 && ((sliders >> Nearest(blockers, d)) & 1) != 0) {
+            return true;
         }
+    }
+    return false;
+}
+
+// Looks along one line from the king: an attacker on it gives check, an own piece followed by
+// one is pinned.
+void ExamineLine(Position& p, int d, Bits& evasions) {
+    const Bits sliders = SlidersOn(p.Other, d);
+    const Bits blockers = Tables.Line[p.KingBit][d] & p.Occupied;
+    if ((blockers & sliders) == 0) {
         return;
     }
-    int q = t + offset;
-    while (Board[q] == 0) {
-        q += offset;
+    const int first = Nearest(blockers, d);
+    if (((sliders >> first) & 1) != 0) {
+        ++p.Checks;
+        evasions |= Tables.Line[p.KingBit][d] ^ Tables.Line[first][d];
+        return;
     }
-    if (SlidesAlong(Board[q], diagonal, by)) {
-        p.Pinned |= SquareBits.Bit[t];
-        p.PinnedAt[p.PinCount] = static_cast<Square>(t);
-        p.PinOffset[p.PinCount] = static_cast<std::int16_t>(offset);
+    if (((p.Own >> first) & 1) == 0) {
+        return;
+    }
+    const Bits beyond = blockers & Tables.Line[first][d];
+    if (beyond != 0 && ((sliders >> Nearest(beyond, d)) & 1) != 0) {
+        p.Pinned |= Bits{1} << first;
+        p.PinnedAt[p.PinCount] = static_cast<std::int8_t>(first);
+        p.PinLine[p.PinCount] = static_cast<std::int8_t>(d);
         ++p.PinCount;
     }
 }
 
 void FindChecksAndPins(Position& p) {
-    const Side by = static_cast<Side>(-p.Mover);
-    Bits evasions = 0;
-    for (const int s : {p.King + 9 * p.Mover, p.King + 11 * p.Mover}) {
-        if (Board[s] == by * Pawn) {
-            ++p.Checks;
-            evasions |= SquareBits.Bit[s];
-        }
-    }
-    for (int d = FirstJump; d <= LastJump; ++d) {
-        const int s = p.King + DirectionOffsets[d];
-        if (Board[s] == by * Knight) {
-            ++p.Checks;
-            evasions |= SquareBits.Bit[s];
-        }
-    }
+    const Attackers& a = p.Other;
+    Bits evasions = (Tables.KnightTargets[p.KingBit] & a.Knights) |
+                    (Tables.PawnAttackers[p.Mover == White ? 1 : 0][p.KingBit] & a.Pawns);
+    p.Checks = std::popcount(evasions);
     for (int d = FirstLine; d <= LastLine; ++d) {
-        ExamineLine(p, DirectionOffsets[d], evasions);
+        ExamineLine(p, d, evasions);
     }
     if (p.Checks == 1) {
         p.Targets &= evasions;
@@ -123,58 +161,57 @@ void FindChecksAndPins(Position& p) {
 void LookAtPosition(Position& p) {
     p.Mover = SideToMove;
     p.King = p.Mover == White ? WhiteKingSquare : BlackKingSquare;
-    Bits own = 0;
-    Bits other = 0;
-    for (PieceCode type = Pawn; type <= Queen; ++type) {
-        own |= PieceSet(static_cast<PieceCode>(p.Mover * type));
-        other |= PieceSet(static_cast<PieceCode>(-p.Mover * type));
+    p.KingBit = BitOf(p.King);
+    const auto other = [&p](PieceCode type) {
+        return PieceSet(static_cast<PieceCode>(-p.Mover * type));
+    };
+    p.Own = 0;
+    for (PieceCode type = Pawn; type <= King; ++type) {
+        p.Own |= PieceSet(static_cast<PieceCode>(p.Mover * type));
     }
-    own |= SquareBits.Bit[p.King];
-    const Bits otherKing = PieceSet(static_cast<PieceCode>(-p.Mover * King));
-    p.Empty = ~(own | other | otherKing);
-    p.Capturable = other;
+    p.Other.Pawns = other(Pawn);
+    p.Other.Knights = other(Knight);
+    p.Other.King = other(King);
+    p.Other.Sliders[0] = other(Bishop) | other(Queen);
+    p.Other.Sliders[1] = other(Rook) | other(Queen);
+    p.Capturable = p.Other.Pawns | p.Other.Knights | p.Other.Sliders[0] | p.Other.Sliders[1];
+    p.Occupied = p.Own | p.Capturable | p.Other.King;
+    p.Empty = ~p.Occupied;
     p.Targets = p.Empty | p.Capturable;
-    p.Checks = 0;
     p.Pinned = 0;
     p.PinCount = 0;
     FindChecksAndPins(p);
 }
 
-// The squares from s along offset that a move may end on, up to the first piece.
-inline int CountRay(const Position& p, int s, int offset) {
-    int n = 0;
-    int t = s;
-    do {
-        t += offset;
-        n += (p.Targets & SquareBits.Bit[t]) != 0 ? 1 : 0;
-    } while (Board[t] == 0);
-    return n;
-}
-
-int PinOffsetOf(const Position& p, int s) {
+int PinLineOf(const Position& p, int bit) {
     for (int i = 0; i < p.PinCount; ++i) {
-        if (p.PinnedAt[i] == s) {
-            return p.PinOffset[i];
+        if (p.PinnedAt[i] == bit) {
+            return p.PinLine[i];
         }
     }
     return 0;
 }
 
+// Line d ^ 2 runs opposite to line d.
+inline int Opposite(int d) {
+    return d ^ 2;
+}
+
 // A pinned rook, bishop or queen moves only along the pin, if it moves along such lines at all.
-int CountSlider(const Position& p, int s, PieceCode type) {
-    if ((p.Pinned & SquareBits.Bit[s]) != 0) {
-        const int offset = PinOffsetOf(p, s);
-        if (type == Queen || (type == Bishop) == IsDiagonal(offset)) {
-            return CountRay(p, s, offset) + CountRay(p, s, -offset);
-        }
-        return 0;
-    }
-    int n = 0;
+int CountSlider(const Position& p, int bit, PieceCode type) {
     const DirectionRange range = PieceDirections[type];
-    for (int d = range.First; d <= range.Last; ++d) {
-        n += CountRay(p, s, DirectionOffsets[d]);
+    Bits reach = 0;
+    if (((p.Pinned >> bit) & 1) != 0) {
+        const int d = PinLineOf(p, bit);
+        if (d >= range.First && d <= range.Last) {
+            reach = LineReach(bit, d, p.Occupied) | LineReach(bit, Opposite(d), p.Occupied);
+        }
+    } else {
+        for (int d = range.First; d <= range.Last; ++d) {
+            reach |= LineReach(bit, d, p.Occupied);
+        }
     }
-    return n;
+    return std::popcount(reach & p.Targets);
 }
 
 int CountPieces(const Position& p) {
@@ -182,13 +219,13 @@ int CountPieces(const Position& p) {
     for (const PieceCode type : {Rook, Bishop, Queen}) {
         for (Bits set = PieceSet(static_cast<PieceCode>(p.Mover * type)); set != 0;
              set &= set - 1) {
-            n += CountSlider(p, SquareBits.Square[std::countr_zero(set)], type);
+            n += CountSlider(p, std::countr_zero(set), type);
         }
     }
     // A pinned knight cannot move at all.
     for (Bits set = PieceSet(static_cast<PieceCode>(p.Mover * Knight)) & ~p.Pinned; set != 0;
          set &= set - 1) {
-        n += std::popcount(KnightTargets.Targets[std::countr_zero(set)] & p.Targets);
+        n += std::popcount(Tables.KnightTargets[std::countr_zero(set)] & p.Targets);
     }
     return n;
 }
@@ -224,8 +261,9 @@ int CountFreePawns(const Position& p, Bits pawns) {
 
 // A pawn pinned on its file may still step forward; one pinned on a diagonal ahead of it may
 // take the pinning piece.
-int CountPinnedPawn(const Position& p, int s) {
-    const int offset = PinOffsetOf(p, s);
+int CountPinnedPawn(const Position& p, int bit) {
+    const int s = SquareBits.Square[bit];
+    const int offset = DirectionOffsets[PinLineOf(p, bit)];
     const int forward = 10 * p.Mover;
     const bool promotes = p.Mover == White ? s >= 81 : s <= 38;
     const int each = promotes ? 4 : 1;
@@ -249,7 +287,7 @@ int CountPawns(const Position& p) {
     const Bits pawns = PieceSet(static_cast<PieceCode>(p.Mover * Pawn));
     int n = CountFreePawns(p, pawns & ~p.Pinned);
     for (Bits set = pawns & p.Pinned; set != 0; set &= set - 1) {
-        n += CountPinnedPawn(p, SquareBits.Square[std::countr_zero(set)]);
+        n += CountPinnedPawn(p, std::countr_zero(set));
     }
     return n;
 }
@@ -257,17 +295,12 @@ int CountPawns(const Position& p) {
 // Each target square is tested with the king lifted, so that it cannot hide the square behind
 // it from a line along which it is attacked.
 int CountKingMoves(const Position& p) {
-    const Side by = static_cast<Side>(-p.Mover);
-    const Bits reachable = p.Empty | p.Capturable;
+    const Bits lifted = p.Occupied ^ (Bits{1} << p.KingBit);
     int n = 0;
-    Board[p.King] = 0;
-    for (int d = FirstLine; d <= LastLine; ++d) {
-        const int t = p.King + DirectionOffsets[d];
-        if ((reachable & SquareBits.Bit[t]) != 0 && IsAttacked(static_cast<Square>(t), by) == 0) {
-            ++n;
-        }
+    for (Bits set = Tables.KingTargets[p.KingBit] & (p.Empty | p.Capturable); set != 0;
+         set &= set - 1) {
+        n += Attacked(p.Other, p.Mover, std::countr_zero(set), lifted) ? 0 : 1;
     }
-    Board[p.King] = static_cast<PieceCode>(p.Mover * King);
     return n;
 }
 
@@ -286,47 +319,37 @@ int CountCastling(const Position& p) {
     if (p.Checks != 0 || p.King != home || TouchCount[home] != 0) {
         return 0;
     }
-    const Side by = static_cast<Side>(-p.Mover);
     const PieceCode rook = static_cast<PieceCode>(p.Mover * Rook);
+    const auto safe = [&p](int s) { return !Attacked(p.Other, p.Mover, BitOf(s), p.Occupied); };
     int n = 0;
     if (Board[home + 3] == rook && TouchCount[home + 3] == 0 &&
-        CastlingPathFree(home + 1, home + 2) &&
-        IsAttacked(static_cast<Square>(home + 1), by) == 0 &&
-        IsAttacked(static_cast<Square>(home + 2), by) == 0) {
+        CastlingPathFree(home + 1, home + 2) && safe(home + 1) && safe(home + 2)) {
         ++n;
     }
     if (Board[home - 4] == rook && TouchCount[home - 4] == 0 &&
-        CastlingPathFree(home - 3, home - 1) &&
-        IsAttacked(static_cast<Square>(home - 1), by) == 0 &&
-        IsAttacked(static_cast<Square>(home - 2), by) == 0) {
+        CastlingPathFree(home - 3, home - 1) && safe(home - 1) && safe(home - 2)) {
         ++n;
     }
     return n;
 }
 
-// En passant empties two squares of one rank, which no pin test sees: it is played on the
-// Board and the king looked at.
+// En passant empties two squares of one rank, which no pin test sees: the king is looked at
+// with the board as the capture leaves it.
 int CountEnPassant(const Position& p) {
     const int e = EpTarget[Ply];
     if (e == 0) {
         return 0;
     }
-    const Side by = static_cast<Side>(-p.Mover);
     const PieceCode pawn = static_cast<PieceCode>(p.Mover * Pawn);
-    const int victim = e - 10 * p.Mover;
-    const PieceCode taken = Board[victim];
+    Attackers after = p.Other;
+    const Bits taken = SquareBits.Bit[e - 10 * p.Mover];
+    after.Pawns &= ~taken;
     int n = 0;
     for (const int from : {e - 9 * p.Mover, e - 11 * p.Mover}) {
-        if (Board[from] != pawn) {
-            continue;
+        if (Board[from] == pawn) {
+            const Bits occupied = (p.Occupied ^ taken ^ SquareBits.Bit[from]) | SquareBits.Bit[e];
+            n += Attacked(after, p.Mover, p.KingBit, occupied) ? 0 : 1;
         }
-        Board[from] = 0;
-        Board[victim] = 0;
-        Board[e] = pawn;
-        n += IsAttacked(p.King, by) == 0 ? 1 : 0;
-        Board[e] = 0;
-        Board[victim] = taken;
-        Board[from] = pawn;
     }
     return n;
 }
