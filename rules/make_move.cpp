@@ -10,49 +10,55 @@ namespace {
 
 // The piece sets before and after the move differ in these squares, so the same toggles make
 // and unmake it; mover is the piece that stood on From.
-void ToggleMove(const Move& move, Side side, PieceCode mover) {
-    TogglePiece(mover, move.From);
-    TogglePiece(move.Promotion != 0 ? static_cast<PieceCode>(side * move.Promotion) : mover,
-                move.To);
-    if (move.EpSquare != 0 && move.Captured != 0) {
-        TogglePiece(static_cast<PieceCode>(-side * Pawn), move.EpSquare);
-    } else if (move.Captured != 0) {
-        TogglePiece(static_cast<PieceCode>(-side * move.Captured), move.To);
+inline void ToggleMove(const Move& move, Side side, PieceCode mover) {
+    if (move.Promotion != 0) {
+        TogglePiece(mover, move.From);
+        TogglePiece(static_cast<PieceCode>(side * move.Promotion), move.To);
+    } else {
+        PieceSet(mover) ^= SquareBits.Bit[move.From] | SquareBits.Bit[move.To];
     }
-    if (move.Castling == KingSideCastling) {
-        TogglePiece(static_cast<PieceCode>(side * Rook), move.To + 1);
-        TogglePiece(static_cast<PieceCode>(side * Rook), move.To - 1);
+    if (move.Captured != 0) {
+        const bool enPassant = move.EpSquare != 0;
+        TogglePiece(static_cast<PieceCode>(-side * move.Captured),
+                    enPassant ? move.EpSquare : move.To);
+    } else if (move.Castling == KingSideCastling) {
+        PieceSet(static_cast<PieceCode>(side * Rook)) ^=
+            SquareBits.Bit[move.To + 1] | SquareBits.Bit[move.To - 1];
     } else if (move.Castling == QueenSideCastling) {
-        TogglePiece(static_cast<PieceCode>(side * Rook), move.To - 2);
-        TogglePiece(static_cast<PieceCode>(side * Rook), move.To + 1);
+        PieceSet(static_cast<PieceCode>(side * Rook)) ^=
+            SquareBits.Bit[move.To - 2] | SquareBits.Bit[move.To + 1];
+    }
+}
+
+// Every Board write goes through the one array, so the move and the counters are read into
+// locals first: the compiler cannot keep them in registers across 16-bit Board stores.
+inline void PlaceCastlingRook(const Move& move, PieceCode rook, PieceCode away) {
+    if (move.Castling == KingSideCastling) {
+        Board[move.To + 1] = away;
+        Board[move.To - 1] = rook;
+    } else {
+        Board[move.To - 2] = away;
+        Board[move.To + 1] = rook;
     }
 }
 
 }  // namespace
 
 void MakeMove(int m) {
-    const Move& move = MoveStack[m];
+    const Move move = MoveStack[m];
     const Side side = SideToMove;
-    ToggleMove(move, side, Board[move.From]);
-    ++HistoryIndex;
-    if (move.Captured != 0 || Board[move.From] == side * Pawn || move.Promotion != 0) {
-        ReversibleCount = 0;
-    } else {
-        ++ReversibleCount;
-    }
-    ReversibleHistory[HistoryIndex] = ReversibleCount;
-    ++Ply;
-    ArrivalSquare[Ply] = move.To;
-    const bool enPassant = move.EpSquare != 0 && move.Captured != 0;
-    DepartureSquare[Ply] = enPassant || move.Castling != 0 ? 0 : move.From;
-    EpTarget[Ply] = 0;
-    int balance = -MaterialBalance[Ply - 1];
-    int nonPawn = NonPawnMaterial[Ply - 1];
-    ++TouchCount[move.From];
-    ++TouchCount[move.To];
+    const PieceCode mover = Board[move.From];
+    const int ply = Ply + 1;
+    const int history = HistoryIndex + 1;
+    ToggleMove(move, side, mover);
+    const bool reset = move.Captured != 0 || mover == side * Pawn || move.Promotion != 0;
+    const auto reversible = static_cast<std::uint8_t>(reset ? 0 : ReversibleCount + 1);
+    int balance = -MaterialBalance[ply - 1];
+    int nonPawn = NonPawnMaterial[ply - 1];
+    std::int16_t epTarget = 0;
     if (move.EpSquare != 0) {
         if (Board[move.EpSquare] == 0) {
-            EpTarget[Ply] = move.EpSquare;
+            epTarget = move.EpSquare;
         } else {
             Board[move.EpSquare] = 0;
             balance -= 100;
@@ -64,68 +70,71 @@ void MakeMove(int m) {
             nonPawn -= value;
         }
     }
-    Board[move.To] = Board[move.From];
     Board[move.From] = 0;
     if (move.Promotion != 0) {
         Board[move.To] = static_cast<PieceCode>(side * move.Promotion);
         balance -= MaterialValue[move.Promotion] - 100;
         nonPawn += MaterialValue[move.Promotion];
-    } else if (move.Castling == KingSideCastling) {
-        Board[move.To + 1] = 0;
-        Board[move.To - 1] = static_cast<PieceCode>(side * Rook);
-        HasCastledOf(side) = 1;
-    } else if (move.Castling == QueenSideCastling) {
-        Board[move.To - 2] = 0;
-        Board[move.To + 1] = static_cast<PieceCode>(side * Rook);
-        HasCastledOf(side) = 1;
+    } else {
+        Board[move.To] = mover;
+        if (move.Castling != NoCastling) {
+            PlaceCastlingRook(move, static_cast<PieceCode>(side * Rook), 0);
+            HasCastledOf(side) = 1;
+        }
     }
-    MaterialBalance[Ply] = static_cast<std::int16_t>(balance);
-    NonPawnMaterial[Ply] = static_cast<std::int16_t>(nonPawn);
-    if (Board[move.To] == King) {
+    if (mover == King) {
         WhiteKingSquare = move.To;
-    } else if (Board[move.To] == -King) {
+    } else if (mover == -King) {
         BlackKingSquare = move.To;
     }
+    ++TouchCount[move.From];
+    ++TouchCount[move.To];
+    HistoryIndex = static_cast<std::int16_t>(history);
+    ReversibleCount = reversible;
+    ReversibleHistory[history] = reversible;
+    Ply = static_cast<std::int16_t>(ply);
+    ArrivalSquare[ply] = move.To;
+    const bool enPassant = move.EpSquare != 0 && move.Captured != 0;
+    DepartureSquare[ply] = enPassant || move.Castling != 0 ? 0 : move.From;
+    EpTarget[ply] = epTarget;
+    MaterialBalance[ply] = static_cast<std::int16_t>(balance);
+    NonPawnMaterial[ply] = static_cast<std::int16_t>(nonPawn);
     SideToMove = static_cast<Side>(-side);
     assert(BoardIsOk());
 }
 
 void UnmakeMove(int m) {
-    const Move& move = MoveStack[m];
-    --HistoryIndex;
-    // Entry 0 holds the count of the position the game started from (0 after NewGame).
-    ReversibleCount = ReversibleHistory[HistoryIndex];
+    const Move move = MoveStack[m];
+    const int history = HistoryIndex - 1;
     const Side side = static_cast<Side>(-SideToMove);
-    ToggleMove(move, side,
-               move.Promotion != 0 ? static_cast<PieceCode>(side * Pawn) : Board[move.To]);
-    SideToMove = side;
-    --Ply;
-    Board[move.From] = Board[move.To];
-    Board[move.To] = 0;
-    if (move.EpSquare != 0 && move.Captured == Pawn) {
+    const PieceCode mover =
+        move.Promotion != 0 ? static_cast<PieceCode>(side * Pawn) : Board[move.To];
+    ToggleMove(move, side, mover);
+    Board[move.From] = mover;
+    if (move.Captured == 0) {
+        Board[move.To] = 0;
+        if (move.Castling != NoCastling) {
+            PlaceCastlingRook(move, 0, static_cast<PieceCode>(side * Rook));
+            HasCastledOf(side) = 0;
+        }
+    } else if (move.EpSquare != 0) {
+        Board[move.To] = 0;
         Board[move.EpSquare] = static_cast<PieceCode>(-side);
-    } else if (move.Captured != 0) {
+    } else {
         Board[move.To] = static_cast<PieceCode>(-side * move.Captured);
+    }
+    if (mover == King) {
+        WhiteKingSquare = move.From;
+    } else if (mover == -King) {
+        BlackKingSquare = move.From;
     }
     --TouchCount[move.From];
     --TouchCount[move.To];
-    if (move.Castling == KingSideCastling) {
-        Board[move.To + 1] = static_cast<PieceCode>(side * Rook);
-        Board[move.To - 1] = 0;
-        HasCastledOf(side) = 0;
-    } else if (move.Castling == QueenSideCastling) {
-        Board[move.To - 2] = static_cast<PieceCode>(side * Rook);
-        Board[move.To + 1] = 0;
-        HasCastledOf(side) = 0;
-    }
-    if (move.Promotion != 0) {
-        Board[move.From] = side;
-    }
-    if (Board[move.From] == King) {
-        WhiteKingSquare = move.From;
-    } else if (Board[move.From] == -King) {
-        BlackKingSquare = move.From;
-    }
+    // Entry 0 holds the count of the position the game started from (0 after NewGame).
+    ReversibleCount = ReversibleHistory[history];
+    HistoryIndex = static_cast<std::int16_t>(history);
+    SideToMove = side;
+    --Ply;
     assert(BoardIsOk());
 }
 
