@@ -16,157 +16,139 @@ inline constexpr char StackOverflowText[] =
     " FEHLER: Zugstapel \x9A"
     "berlauf";
 
-inline void AdvanceMoveCount() {
-    if (MoveCount < MoveStackSize) {
-        ++MoveCount;
-        return;
+// The list is written through a local pointer and MoveCount set once at the end: the entries'
+// 16-bit stores would otherwise make the compiler reload MoveCount, SideToMove and the Board
+// after each one. The side to move S and whether quiet moves count (Full) are fixed per list.
+inline Move* Append(Move* next, int from, int to, int captured) {
+    *next = Move{static_cast<std::int16_t>(from),
+                 static_cast<std::int16_t>(to),
+                 static_cast<std::int16_t>(captured),
+                 0,
+                 NoCastling,
+                 0,
+                 0};
+    if (next == &MoveStack[MoveStackSize]) {
+        MoveCount = MoveStackSize;
+        FatalStop(StackOverflowText);
     }
-    FatalStop(StackOverflowText);
+    return next + 1;
 }
 
-inline void WriteEntry(int from, int to, int captured) {
-    Move& entry = MoveStack[MoveCount];
-    entry.From = static_cast<std::int16_t>(from);
-    entry.To = static_cast<std::int16_t>(to);
-    entry.Captured = static_cast<std::int16_t>(captured);
-    entry.Promotion = 0;
-    entry.Castling = NoCastling;
-    entry.EpSquare = 0;
-    entry.Score = 0;
-    AdvanceMoveCount();
+template <Side S>
+inline bool HoldsOpposingPiece(PieceCode p) {
+    return S == White ? p < 0 : p > 0 && p != OffBoard;
 }
 
-inline void AddQuietMove(int from, int to) {
-    WriteEntry(from, to, 0);
-}
-
-// Returns 0 when nothing was added (a king on the target square).
-inline int AddCapture(int from, int to) {
-    const int victim = -Board[to] * SideToMove;
+// A capture of the piece target on to; nothing is added for a king there.
+template <Side S>
+inline Move* AddCapture(Move* next, int from, int to, PieceCode target) {
+    const int victim = -target * S;
     if (victim == King) {
-        return 0;
+        return next;
     }
-    WriteEntry(from, to, victim);
-    return 1;
+    return Append(next, from, to, victim);
 }
 
-inline void AddEnPassant(int from, int to, int victim) {
-    WriteEntry(from, to, Pawn);
-    MoveStack[MoveCount - 1].EpSquare = static_cast<std::int16_t>(victim);
-}
-
-void AddPromotions(int from, int to) {
+Move* AddPromotions(Move* next, int from, int to) {
+    const PieceCode target = Board[to];
+    const int victim = target < 0 ? -target : target;
+    if (victim == King) {
+        return next;
+    }
     for (const PieceCode type : {Queen, Knight, Bishop, Rook}) {
-        if (Board[to] == 0) {
-            AddQuietMove(from, to);
-        } else if (AddCapture(from, to) == 0) {
-            return;
-        }
-        MoveStack[MoveCount - 1].Promotion = type;
+        next = Append(next, from, to, victim);
+        (next - 1)->Promotion = type;
     }
+    return next;
 }
 
-inline void AddDoubleStep(int from, int to, int passed) {
-    AddQuietMove(from, to);
-    MoveStack[MoveCount - 1].EpSquare = static_cast<std::int16_t>(passed);
-}
-
-// A pawn's capture (or capturing promotion) onto square to.
-inline void AddPawnCapture(int from, int to, bool promotes) {
-    if (promotes) {
-        AddPromotions(from, to);
-    } else {
-        AddCapture(from, to);
+// A pawn's capture (or capturing promotion) onto square to, if a piece of the other side is
+// there.
+template <Side S>
+inline Move* AddPawnCapture(Move* next, int from, int to, bool promotes) {
+    const PieceCode target = Board[to];
+    if (!HoldsOpposingPiece<S>(target)) {
+        return next;
     }
+    return promotes ? AddPromotions(next, from, to) : AddCapture<S>(next, from, to, target);
 }
 
-void GenerateWhitePawn(int s, bool full) {
-    const bool promotes = s >= 81;
-    if (Board[s + 10] == 0) {
+template <Side S, bool Full>
+inline Move* GeneratePawn(Move* next, int s) {
+    constexpr int ahead = S == White ? 10 : -10;
+    const bool promotes = S == White ? s >= 81 : s <= 38;
+    const bool onStartRank = S == White ? s <= 38 : s >= 81;
+    if (Board[s + ahead] == 0) {
         if (promotes) {
-            AddPromotions(s, s + 10);
-        } else if (full) {
-            AddQuietMove(s, s + 10);
-            if (s <= 38 && Board[s + 20] == 0) {
-                AddDoubleStep(s, s + 20, s + 10);
+            next = AddPromotions(next, s, s + ahead);
+        } else if (Full) {
+            next = Append(next, s, s + ahead, 0);
+            if (onStartRank && Board[s + 2 * ahead] == 0) {
+                next = Append(next, s, s + 2 * ahead, 0);
+                (next - 1)->EpSquare = static_cast<std::int16_t>(s + ahead);
             }
         }
     }
-    if (Board[s + 11] < 0) {
-        AddPawnCapture(s, s + 11, promotes);
-    }
-    if (Board[s + 9] < 0) {
-        AddPawnCapture(s, s + 9, promotes);
-    }
+    next = AddPawnCapture<S>(next, s, s + (S == White ? 11 : -11), promotes);
+    return AddPawnCapture<S>(next, s, s + (S == White ? 9 : -9), promotes);
 }
 
-inline bool HoldsWhitePiece(int s) {
-    return Board[s] > 0 && Board[s] != OffBoard;
-}
-
-void GenerateBlackPawn(int s, bool full) {
-    const bool promotes = s <= 38;
-    if (Board[s - 10] == 0) {
-        if (promotes) {
-            AddPromotions(s, s - 10);
-        } else if (full) {
-            AddQuietMove(s, s - 10);
-            if (s >= 81 && Board[s - 20] == 0) {
-                AddDoubleStep(s, s - 20, s - 10);
-            }
+template <Side S, bool Full, bool Slides, int Offset>
+inline Move* Ray(Move* next, int s) {
+    for (int to = s + Offset;; to += Offset) {
+        const PieceCode target = Board[to];
+        if (target != 0) {
+            return HoldsOpposingPiece<S>(target) ? AddCapture<S>(next, s, to, target) : next;
         }
-    }
-    if (HoldsWhitePiece(s - 11)) {
-        AddPawnCapture(s, s - 11, promotes);
-    }
-    if (HoldsWhitePiece(s - 9)) {
-        AddPawnCapture(s, s - 9, promotes);
-    }
-}
-
-void GeneratePiece(int s, int type, bool full) {
-    const DirectionRange range = PieceDirections[type];
-    for (int d = range.First; d <= range.Last; ++d) {
-        const int offset = DirectionOffsets[d];
-        for (int to = s + offset;; to += offset) {
-            const PieceCode target = Board[to];
-            if (target == 0) {
-                if (full) {
-                    AddQuietMove(s, to);
-                }
-                if (!range.Slides) {
-                    break;
-                }
-                continue;
-            }
-            if (target != OffBoard && target * SideToMove < 0) {
-                AddCapture(s, to);
-            }
-            break;
+        if (Full) {
+            next = Append(next, s, to, 0);
+        }
+        if (!Slides) {
+            return next;
         }
     }
 }
 
-void GenerateEnPassant() {
+// The directions in the order of DirectionOffsets, as PieceDirections gives them per type.
+template <Side S, bool Full, bool Slides, int... Offsets>
+inline Move* Rays(Move* next, int s) {
+    ((next = Ray<S, Full, Slides, Offsets>(next, s)), ...);
+    return next;
+}
+
+template <Side S, bool Full>
+inline Move* GeneratePiece(Move* next, int s, int type) {
+    switch (type) {
+        case Pawn:
+            return GeneratePawn<S, Full>(next, s);
+        case Rook:
+            return Rays<S, Full, true, -1, 10, 1, -10>(next, s);
+        case Bishop:
+            return Rays<S, Full, true, -9, -11, 9, 11>(next, s);
+        case Knight:
+            return Rays<S, Full, false, 19, 21, 12, -8, -19, -21, -12, 8>(next, s);
+        case Queen:
+            return Rays<S, Full, true, -9, -11, 9, 11, -1, 10, 1, -10>(next, s);
+        default:
+            return Rays<S, Full, false, -9, -11, 9, 11, -1, 10, 1, -10>(next, s);
+    }
+}
+
+template <Side S>
+Move* GenerateEnPassant(Move* next) {
     const int e = EpTarget[Ply];
     if (e == 0) {
-        return;
+        return next;
     }
-    if (SideToMove == White) {
-        if (Board[e - 9] == Pawn) {
-            AddEnPassant(e - 9, e, e - 10);
-        }
-        if (Board[e - 11] == Pawn) {
-            AddEnPassant(e - 11, e, e - 10);
-        }
-    } else {
-        if (Board[e + 9] == -Pawn) {
-            AddEnPassant(e + 9, e, e + 10);
-        }
-        if (Board[e + 11] == -Pawn) {
-            AddEnPassant(e + 11, e, e + 10);
+    constexpr PieceCode pawn = S * Pawn;
+    const int victim = e - 10 * S;
+    for (const int from : {e - 9 * S, e - 11 * S}) {
+        if (Board[from] == pawn) {
+            next = Append(next, from, e, Pawn);
+            (next - 1)->EpSquare = static_cast<std::int16_t>(victim);
         }
     }
+    return next;
 }
 
 inline bool NoneAttacked(int a, int b, int c, Side by) {
@@ -175,53 +157,58 @@ inline bool NoneAttacked(int a, int b, int c, Side by) {
            IsAttacked(static_cast<Square>(c), by) == 0;
 }
 
-inline void AddCastling(int king, int to, int type) {
-    AddQuietMove(king, to);
-    MoveStack[MoveCount - 1].Castling = static_cast<std::int16_t>(type);
+inline Move* AddCastling(Move* next, int king, int to, int type) {
+    next = Append(next, king, to, 0);
+    (next - 1)->Castling = static_cast<std::int16_t>(type);
+    return next;
 }
 
-// king is the king's start square (25 or 95); the rooks stand at king + 3 and king - 4.
-void GenerateCastling(int king) {
-    const Side side = SideToMove;
-    const Square kingSquare = side == White ? WhiteKingSquare : BlackKingSquare;
+// The king's start square is 25 or 95; the rooks stand at king + 3 and king - 4.
+template <Side S>
+Move* GenerateCastling(Move* next) {
+    constexpr int king = S == White ? 25 : 95;
+    const Square kingSquare = S == White ? WhiteKingSquare : BlackKingSquare;
     if (kingSquare != king || TouchCount[king] != 0) {
-        return;
+        return next;
     }
-    if (Board[king + 3] == side * Rook && TouchCount[king + 3] == 0 && Board[king + 1] == 0 &&
-        Board[king + 2] == 0 && NoneAttacked(king, king + 1, king + 2, -side)) {
-        AddCastling(king, king + 2, KingSideCastling);
+    if (Board[king + 3] == S * Rook && TouchCount[king + 3] == 0 && Board[king + 1] == 0 &&
+        Board[king + 2] == 0 && NoneAttacked(king, king + 1, king + 2, -S)) {
+        next = AddCastling(next, king, king + 2, KingSideCastling);
     }
-    if (Board[king - 4] == side * Rook && TouchCount[king - 4] == 0 && Board[king - 1] == 0 &&
+    if (Board[king - 4] == S * Rook && TouchCount[king - 4] == 0 && Board[king - 1] == 0 &&
         Board[king - 2] == 0 && Board[king - 3] == 0 &&
-        NoneAttacked(king, king - 1, king - 2, -side)) {
-        AddCastling(king, king - 2, QueenSideCastling);
+        NoneAttacked(king, king - 1, king - 2, -S)) {
+        next = AddCastling(next, king, king - 2, QueenSideCastling);
     }
+    return next;
+}
+
+template <Side S, bool Full>
+void GenerateList() {
+    Move* next = &MoveStack[ListStart[Ply]];
+    for (int rowStart = 21; rowStart <= 91; rowStart += 10) {
+        unsigned files = OwnFiles(rowStart, S);
+        while (files != 0) {
+            const int s = rowStart + std::countr_zero(files);
+            files &= files - 1;
+            next = GeneratePiece<S, Full>(next, s, Board[s] * S);
+        }
+    }
+    next = GenerateEnPassant<S>(next);
+    next = GenerateCastling<S>(next);
+    MoveCount = static_cast<std::int16_t>(next - MoveStack);
+    ListStart[Ply + 1] = MoveCount;
 }
 
 }  // namespace
 
 void GenerateMoves(std::int16_t depth) {
     const bool full = depth > 0;
-    MoveCount = ListStart[Ply];
-    const Side side = SideToMove;
-    for (int rowStart = 21; rowStart <= 91; rowStart += 10) {
-        unsigned files = OwnFiles(rowStart, side);
-        while (files != 0) {
-            const int s = rowStart + std::countr_zero(files);
-            files &= files - 1;
-            const int own = Board[s] * side;
-            if (own != Pawn) {
-                GeneratePiece(s, own, full);
-            } else if (side == White) {
-                GenerateWhitePawn(s, full);
-            } else {
-                GenerateBlackPawn(s, full);
-            }
-        }
+    if (SideToMove == White) {
+        full ? GenerateList<White, true>() : GenerateList<White, false>();
+    } else {
+        full ? GenerateList<Black, true>() : GenerateList<Black, false>();
     }
-    GenerateEnPassant();
-    GenerateCastling(side == White ? 25 : 95);
-    ListStart[Ply + 1] = MoveCount;
 }
 
 }  // namespace rules
