@@ -73,40 +73,34 @@ bool IsDeadPosition() {
     return true;
 }
 
-// The pieces on the board by kind (index piece code + 6), each kind in scan order; a kind has
-// at most 10 pieces (two and eight promoted pawns).
-struct PieceLists {
-    std::int16_t Count[13];
-    std::int16_t Square[13][16];
+// The files of a piece set as bits 1..8, as FileOf numbers them.
+inline std::uint16_t FilesOf(std::uint64_t set) {
+    set |= set >> 32;
+    set |= set >> 16;
+    set |= set >> 8;
+    return static_cast<std::uint16_t>((set & 0xFFu) << 1);
+}
+
+inline int SquareOfBit(std::uint64_t bits) {
+    return rules::SquareBits.Square[std::countr_zero(bits)];
+}
+
+// f(square) for each square of the set, lowest first.
+template <typename F>
+inline void ForEachSquare(std::uint64_t bits, F f) {
+    for (; bits != 0; bits &= bits - 1) {
+        f(SquareOfBit(bits));
+    }
+}
+
+// What the terms read besides the piece sets.
+struct PieceFiles {
     std::uint16_t RookFiles[2];  // bit t: a white [0] or black [1] rook stands on file t
 };
 
-constexpr int Kind(rules::PieceCode p) {
-    return p + 6;
-}
-
-// The pieces' squares from the piece sets, the pawns left to their structure's entry.
-void ScanBoard(PieceLists& lists) {
-    for (const rules::PieceCode type : {rules::Rook, rules::Bishop, rules::Knight, rules::Queen}) {
-        for (const rules::PieceCode code : {type, static_cast<rules::PieceCode>(-type)}) {
-            const int k = Kind(code);
-            int n = 0;
-            for (std::uint64_t bits = rules::PieceSet(code); bits != 0; bits &= bits - 1) {
-                lists.Square[k][n++] = rules::SquareBits.Square[std::countr_zero(bits)];
-            }
-            lists.Count[k] = static_cast<std::int16_t>(n);
-        }
-    }
-    lists.RookFiles[0] = 0;
-    lists.RookFiles[1] = 0;
-    for (int i = 0; i < lists.Count[Kind(rules::Rook)]; ++i) {
-        lists.RookFiles[0] |=
-            static_cast<std::uint16_t>(1u << FileOf(lists.Square[Kind(rules::Rook)][i]));
-    }
-    for (int i = 0; i < lists.Count[Kind(-rules::Rook)]; ++i) {
-        lists.RookFiles[1] |=
-            static_cast<std::uint16_t>(1u << FileOf(lists.Square[Kind(-rules::Rook)][i]));
-    }
+void ScanPieces(PieceFiles& pieces) {
+    pieces.RookFiles[0] = FilesOf(rules::PieceSet(rules::Rook));
+    pieces.RookFiles[1] = FilesOf(rules::PieceSet(-rules::Rook));
     using rules::TouchCount;
     WhiteDevelopment = static_cast<std::int16_t>(rules::HasCastledOf(rules::White) +
                                                  (TouchCount[22] > 0) + (TouchCount[23] > 0) +
@@ -116,19 +110,28 @@ void ScanBoard(PieceLists& lists) {
                                                  (TouchCount[96] > 0) + (TouchCount[97] > 0));
 }
 
+inline bool TwoOrMore(std::uint64_t set) {
+    return (set & (set - 1)) != 0;
+}
+
+// The number of squares in a set of at most two.
+inline int CountOfAtMostTwo(std::uint64_t set) {
+    return (set != 0) + TwoOrMore(set);
+}
+
 // A passed pawn of colour C (0 white, 1 black) from its own side's view.
 template <int C>
-int PassedPawnScore(const PassedPawn& pawn, int p, const PieceLists& lists) {
+int PassedPawnScore(const PassedPawn& pawn, int p, const PieceFiles& pieces) {
     const int m = pawn.Row;
     if (p >= 2700) {
         return 8 * m + (pawn.Supported ? 2 * m : 0);
     }
     const int t = FileOf(pawn.Square);
     int v = 16 * m;
-    if (OnFile(lists.RookFiles[C], t)) {
+    if (OnFile(pieces.RookFiles[C], t)) {
         v += 2 * m;
     }
-    if (OnFile(lists.RookFiles[1 - C], t)) {
+    if (OnFile(pieces.RookFiles[1 - C], t)) {
         v -= 2 * m;
     }
     if (p == 0) {
@@ -147,7 +150,7 @@ int PassedPawnScore(const PassedPawn& pawn, int p, const PieceLists& lists) {
 
 // The pawns from white's view: the structure's stored sums, then the terms that also read the
 // phase, the development, the rooks' files and the squares ahead of passed pawns.
-int PawnsScore(const PawnStructure& e, const PieceLists& lists, int p) {
+int PawnsScore(const PawnStructure& e, const PieceFiles& pieces, int p) {
     int h = e.Structure;
     if (p > 2700) {
         h += e.TableBase;
@@ -161,20 +164,20 @@ int PawnsScore(const PawnStructure& e, const PieceLists& lists, int p) {
         h += e.RankBase;
     }
     for (int i = 0; i < e.BackwardCount[0]; ++i) {
-        if (OnFile(lists.RookFiles[1], e.BackwardFile[0][i])) {
+        if (OnFile(pieces.RookFiles[1], e.BackwardFile[0][i])) {
             h -= 8;
         }
     }
     for (int i = 0; i < e.BackwardCount[1]; ++i) {
-        if (OnFile(lists.RookFiles[0], e.BackwardFile[1][i])) {
+        if (OnFile(pieces.RookFiles[0], e.BackwardFile[1][i])) {
             h += 8;
         }
     }
     for (int i = 0; i < e.PassedCount[0]; ++i) {
-        h += PassedPawnScore<0>(e.Passed[0][i], p, lists);
+        h += PassedPawnScore<0>(e.Passed[0][i], p, pieces);
     }
     for (int i = 0; i < e.PassedCount[1]; ++i) {
-        h -= PassedPawnScore<1>(e.Passed[1][i], p, lists);
+        h -= PassedPawnScore<1>(e.Passed[1][i], p, pieces);
     }
     return h;
 }
@@ -197,7 +200,7 @@ int Distance(int a, int b) {
 // The middle-game king of colour C on s, from its own side's view: castling lost, centre,
 // shelter.
 template <int C>
-int KingSafety(int s, const PawnStructure& e, const PieceLists& lists) {
+int KingSafety(int s, const PawnStructure& e, const PieceFiles& pieces) {
     using rules::TouchCount;
     constexpr int start = C == 0 ? 25 : 95;
     constexpr int ahead = C == 0 ? 10 : -10;
@@ -216,58 +219,50 @@ int KingSafety(int s, const PawnStructure& e, const PieceLists& lists) {
         if (Board[s + 2 * ahead + k] == ownPawn) {
             v += 6;
         }
-        if (!OnFile(e.PawnFiles[1 - C], t + k) && OnFile(lists.RookFiles[1 - C], t + k)) {
+        if (!OnFile(e.PawnFiles[1 - C], t + k) && OnFile(pieces.RookFiles[1 - C], t + k)) {
             v -= 12;
         }
     }
     return v;
 }
 
-// Knights, bishops and the bishop pair, and the bishop blocking its centre pawn.
-int MinorsScore(const PieceLists& lists) {
+// Knights, bishops and the bishop pair, and the bishop blocking its centre pawn (d3 or e3 before
+// a pawn on d2 or e2, d6 or e6 before d7 or e7).
+int MinorsScore() {
+    using rules::PieceSet;
+    using rules::SquareBits;
     int h = 0;
-    for (int i = 0; i < lists.Count[Kind(rules::Knight)]; ++i) {
-        h += CentreTable[lists.Square[Kind(rules::Knight)][i]] / 2;
-    }
-    for (int i = 0; i < lists.Count[Kind(-rules::Knight)]; ++i) {
-        h -= CentreTable[lists.Square[Kind(-rules::Knight)][i]] / 2;
-    }
-    for (int i = 0; i < lists.Count[Kind(rules::Bishop)]; ++i) {
-        const int s = lists.Square[Kind(rules::Bishop)][i];
-        if ((s == 44 || s == 45) && Board[s - 10] == rules::Pawn) {
-            h -= 20;
-        }
-    }
-    for (int i = 0; i < lists.Count[Kind(-rules::Bishop)]; ++i) {
-        const int s = lists.Square[Kind(-rules::Bishop)][i];
-        if ((s == 74 || s == 75) && Board[s + 10] == -rules::Pawn) {
-            h += 20;
-        }
-    }
-    if (lists.Count[Kind(rules::Bishop)] >= 2) {
+    ForEachSquare(PieceSet(rules::Knight), [&h](int s) { h += CentreTable[s] / 2; });
+    ForEachSquare(PieceSet(-rules::Knight), [&h](int s) { h -= CentreTable[s] / 2; });
+    const std::uint64_t whiteBishops = PieceSet(rules::Bishop);
+    const std::uint64_t blackBishops = PieceSet(-rules::Bishop);
+    const std::uint64_t whiteBlocks =
+        whiteBishops & (SquareBits.Bit[44] | SquareBits.Bit[45]) & PieceSet(rules::Pawn) << 8;
+    const std::uint64_t blackBlocks =
+        blackBishops & (SquareBits.Bit[74] | SquareBits.Bit[75]) & PieceSet(-rules::Pawn) >> 8;
+    h += 20 * (CountOfAtMostTwo(blackBlocks) - CountOfAtMostTwo(whiteBlocks));
+    if (TwoOrMore(whiteBishops)) {
         h += 15;
     }
-    if (lists.Count[Kind(-rules::Bishop)] >= 2) {
+    if (TwoOrMore(blackBishops)) {
         h -= 15;
     }
     return h;
 }
 
 // Rooks on their files and on the seventh rank.
-int RooksScore(const PawnStructure& e, const PieceLists& lists) {
+int RooksScore(const PawnStructure& e) {
     int h = 0;
     int whiteHigh = 0;
     int blackLow = 0;
-    for (int i = 0; i < lists.Count[Kind(rules::Rook)]; ++i) {
-        const int s = lists.Square[Kind(rules::Rook)][i];
+    ForEachSquare(rules::PieceSet(rules::Rook), [&](int s) {
         whiteHigh += RowOf(s) >= 8;
         h += RookScore(FileOf(s), e.PawnFiles[0], e.PawnFiles[1]);
-    }
-    for (int i = 0; i < lists.Count[Kind(-rules::Rook)]; ++i) {
-        const int s = lists.Square[Kind(-rules::Rook)][i];
+    });
+    ForEachSquare(rules::PieceSet(-rules::Rook), [&](int s) {
         blackLow += RowOf(s) <= 3;
         h -= RookScore(FileOf(s), e.PawnFiles[1], e.PawnFiles[0]);
-    }
+    });
     if (whiteHigh > 0 && RowOf(rules::BlackKingSquare) >= 8) {
         h += whiteHigh >= 2 ? 35 : 10;
     }
@@ -277,32 +272,30 @@ int RooksScore(const PawnStructure& e, const PieceLists& lists) {
     return h;
 }
 
-int QueensScore(const PieceLists& lists) {
+int QueensScore() {
     int h = 0;
-    for (int i = 0; i < lists.Count[Kind(rules::Queen)]; ++i) {
-        const int s = lists.Square[Kind(rules::Queen)][i];
+    ForEachSquare(rules::PieceSet(rules::Queen), [&h](int s) {
         if (WhiteDevelopment < 4) {
             h -= RowOf(s) != 2 ? 15 : 0;
         } else {
             h -= 2 * Distance(s, rules::BlackKingSquare);
         }
-    }
-    for (int i = 0; i < lists.Count[Kind(-rules::Queen)]; ++i) {
-        const int s = lists.Square[Kind(-rules::Queen)][i];
+    });
+    ForEachSquare(rules::PieceSet(-rules::Queen), [&h](int s) {
         if (BlackDevelopment < 4) {
             h += RowOf(s) != 9 ? 15 : 0;
         } else {
             h += 2 * Distance(s, rules::WhiteKingSquare);
         }
-    }
+    });
     return h;
 }
 
-int KingsScore(int p, rules::Side side, const PawnStructure& e, const PieceLists& lists) {
+int KingsScore(int p, rules::Side side, const PawnStructure& e, const PieceFiles& pieces) {
     const int wk = rules::WhiteKingSquare;
     const int bk = rules::BlackKingSquare;
     if (p >= 2700) {
-        return KingSafety<0>(wk, e, lists) - KingSafety<1>(bk, e, lists);
+        return KingSafety<0>(wk, e, pieces) - KingSafety<1>(bk, e, pieces);
     }
     int h = CentreTable[wk] - CentreTable[bk];
     const int gap = std::abs(wk - bk);
@@ -315,12 +308,12 @@ int KingsScore(int p, rules::Side side, const PawnStructure& e, const PieceLists
 
 // The positional sum from white's view.
 int PositionalSum(int p, rules::Side side) {
-    PieceLists lists;
-    ScanBoard(lists);
+    PieceFiles pieces;
+    ScanPieces(pieces);
     const PawnStructure& pawns =
         LookUpPawns(rules::PieceSet(rules::Pawn), rules::PieceSet(-rules::Pawn));
-    return PawnsScore(pawns, lists, p) + MinorsScore(lists) + RooksScore(pawns, lists) +
-           QueensScore(lists) + KingsScore(p, side, pawns, lists);
+    return PawnsScore(pawns, pieces, p) + MinorsScore() + RooksScore(pawns) + QueensScore() +
+           KingsScore(p, side, pawns, pieces);
 }
 
 void BackUpHistoryEntry(int entry) {
