@@ -28,22 +28,41 @@ std::int16_t PickCount[rules::MaxPly];
 std::int16_t PickOrderEnd[rules::MaxPly];
 std::int16_t PickOrder[rules::MoveStackSize + 1];
 
-// Insertion by score, a move going behind every move of the same score: the pick order.
+// Moves with score 0 (the quiet ones without a bonus) are most of a list: they keep their
+// order between the higher and the lower scores, so only the others are sorted.
+void InsertByScore(int first, int& n, int i, int score) {
+    int j = n++;
+    while (j > first && rules::MoveStack[PickOrder[j - 1]].Score < score) {
+        PickOrder[j] = PickOrder[j - 1];
+        --j;
+    }
+    PickOrder[j] = static_cast<std::int16_t>(i);
+}
+
+// The untried moves by score, a move going behind every move of the same score: the pick order.
 void MakePickOrder(int start, int end) {
-    int n = start;
+    int above = 0;
+    int zero = 0;
     for (int i = start; i < end; ++i) {
         const int score = rules::MoveStack[i].Score;
-        if (score == TriedMoveScore) {
-            continue;
-        }
-        int j = n++;
-        while (j > start && rules::MoveStack[PickOrder[j - 1]].Score < score) {
-            PickOrder[j] = PickOrder[j - 1];
-            --j;
-        }
-        PickOrder[j] = static_cast<std::int16_t>(i);
+        above += score > 0;
+        zero += score == 0;
     }
-    PickOrderEnd[Ply] = static_cast<std::int16_t>(n);
+    int high = start;
+    int middle = start + above;
+    const int lowStart = middle + zero;
+    int low = lowStart;
+    for (int i = start; i < end; ++i) {
+        const int score = rules::MoveStack[i].Score;
+        if (score == 0) {
+            PickOrder[middle++] = static_cast<std::int16_t>(i);
+        } else if (score > 0) {
+            InsertByScore(start, high, i, score);
+        } else if (score != TriedMoveScore) {
+            InsertByScore(lowStart, low, i, score);
+        }
+    }
+    PickOrderEnd[Ply] = static_cast<std::int16_t>(low);
 }
 
 // At most one extension per node: a check, or else a recapture on the square where the move
