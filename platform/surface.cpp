@@ -15,13 +15,13 @@ const std::uint32_t Palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0
 std::uint8_t Pixels[ScreenHeight][ScreenWidth];
 bool SurfaceChanged;
 bool ScreenShown = true;
-int DrawColour = 15;
-int FillColour = 15;
+int DrawColour = White;
+int FillColour = White;
 
 void ResetSurface() {
     std::memset(Pixels, 0, sizeof Pixels);
-    DrawColour = 15;
-    FillColour = 15;
+    DrawColour = White;
+    FillColour = White;
     ResetTextStyle();
     SurfaceChanged = true;
     ScreenShown = true;

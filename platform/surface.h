@@ -17,13 +17,30 @@ inline constexpr int TopText = 2;      // vertical alignment: y is the top of th
 
 // The default 16-colour palette as 0xRRGGBB; it is never changed.
 extern const std::uint32_t Palette[16];
+// Its entries by name, as drawing procedures take them.
+inline constexpr int Black = 0;
+inline constexpr int Blue = 1;
+inline constexpr int Green = 2;
+inline constexpr int Cyan = 3;
+inline constexpr int Red = 4;
+inline constexpr int Magenta = 5;
+inline constexpr int Brown = 6;
+inline constexpr int LightGray = 7;
+inline constexpr int DarkGray = 8;
+inline constexpr int LightBlue = 9;
+inline constexpr int LightGreen = 10;
+inline constexpr int LightCyan = 11;
+inline constexpr int LightRed = 12;
+inline constexpr int LightMagenta = 13;
+inline constexpr int Yellow = 14;
+inline constexpr int White = 15;
 extern std::uint8_t Pixels[ScreenHeight][ScreenWidth];  // what the screen shows
 extern bool SurfaceChanged;  // set by every drawing operation, cleared when presented
 // False where nobody sees the surface (the UCI front-end, makebook): the screen's procedures
 // then draw nothing. Set once at start-up; the headless reset shows the screen again.
 extern bool ScreenShown;
 
-void ClearDevice();  // background 0, whole screen
+void ClearDevice();  // whole screen in Black
 void SetColor(int colour);
 void SetFillColor(int colour);              // solid fill pattern in that colour
 void Bar(int x1, int y1, int x2, int y2);   // filled rectangle, corners inclusive, no outline

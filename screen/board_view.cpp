@@ -11,8 +11,8 @@ bool BoardRotated;
 
 namespace {
 
-inline constexpr int DarkSquareColour = 6;
-inline constexpr int LightSquareColour = 14;
+inline constexpr int DarkSquareColour = platform::Brown;
+inline constexpr int LightSquareColour = platform::Yellow;
 
 int FileOf(rules::Square s) {
     return s % 10;
@@ -41,10 +41,10 @@ void DrawCell(int j, int i) {
     bool dark = ((j + 1) + (8 - i)) % 2 == 0;
     platform::SetFillColor(dark ? DarkSquareColour : LightSquareColour);
     platform::Bar(x, y, x + e, y + e);
-    platform::SetColor(dark ? 14 : 15);
+    platform::SetColor(dark ? platform::Yellow : platform::White);
     platform::Line(x, y + e, x, y);
     platform::Line(x, y, x + e, y);
-    platform::SetColor(dark ? 0 : 8);
+    platform::SetColor(dark ? platform::Black : platform::DarkGray);
     platform::Line(x + 1, y + e, x + e, y + e);
     platform::Line(x + e, y + e, x + e, y + 1);
 }
@@ -83,7 +83,7 @@ void DrawCoordinates() {
         return;
     }
     HidePointer();
-    platform::SetFillColor(7);
+    platform::SetFillColor(PanelColour);
     for (const Rect& strip : {TopStripRect, LeftStripRect, RightStripRect, BottomStripRect}) {
         platform::Bar(strip.X1, strip.Y1, strip.X2, strip.Y2);
     }
@@ -107,9 +107,9 @@ void ShadowText(int x, int y, const std::string& text, bool inverse) {
     platform::SetTextJustify(platform::CenterText, platform::CenterText);
     platform::SetTextStyle(platform::DefaultFont, 1);
     HidePointer();
-    platform::SetColor(inverse ? 0 : 15);
+    platform::SetColor(inverse ? platform::Black : platform::White);
     platform::OutTextXY(x + 1, y + 1, text);
-    platform::SetColor(inverse ? 15 : 0);
+    platform::SetColor(inverse ? platform::White : platform::Black);
     platform::OutTextXY(x, y, text);
     ShowPointer();
 }

@@ -40,7 +40,7 @@ void DrawCloseBox() {
     const Rect& box = CloseBoxRect;
     ThinPanel(box);
     HidePointer();
-    platform::SetColor(0);
+    platform::SetColor(platform::Black);
     for (int dx = 0; dx <= 1; ++dx) {
         platform::Line(box.X1 + 3 + dx, box.Y1 + 3, box.X1 + 8 + dx, box.Y1 + 8);
         platform::Line(box.X1 + 3 + dx, box.Y1 + 8, box.X1 + 8 + dx, box.Y1 + 3);

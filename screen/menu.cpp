@@ -1,6 +1,7 @@
 #include "screen/menu.h"
 
 #include "devices/sound.h"
+#include "platform/surface.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
 #include "screen/layout.h"
@@ -14,7 +15,7 @@ bool BookEnabled;
 
 namespace {
 
-inline constexpr int MenuTextColour = 1;
+inline constexpr int MenuTextColour = platform::Blue;
 
 void MenuText(const Field& line, const std::string& text) {
     ColourTextField(line, text, MenuTextColour);

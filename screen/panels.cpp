@@ -24,16 +24,16 @@ void Panel(int x1, int y1, int x2, int y2) {
         return;
     }
     HidePointer();
-    platform::SetFillColor(7);
+    platform::SetFillColor(PanelColour);
     platform::Bar(x1, y1, x2, y2);
-    platform::SetColor(15);
+    platform::SetColor(LitEdgeColour);
     platform::Line(x1, y2, x1, y1);
     platform::Line(x1, y1, x2, y1);
     if (ThickBevel) {
         platform::Line(x1 + 1, y2 - 1, x1 + 1, y1 + 1);
         platform::Line(x1 + 1, y1 + 1, x2 - 1, y1 + 1);
     }
-    platform::SetColor(8);
+    platform::SetColor(ShadeEdgeColour);
     platform::Line(x1 + 1, y2, x2, y2);
     platform::Line(x2, y2, x2, y1 + 1);
     if (ThickBevel) {
@@ -63,7 +63,7 @@ namespace {
 void PrepareField(int x0, int y0, int c, int r, const std::string& text, std::uint8_t w) {
     int width = w == OwnLength ? static_cast<int>(text.size()) : w;
     if (width > 0) {
-        platform::SetFillColor(7);
+        platform::SetFillColor(PanelColour);
         platform::Bar(x0 + CellWidth * c - 2, y0 + CellHeight * r - 7, x0 + CellWidth * (c + width),
                       y0 + CellHeight * r + 1);
     }
@@ -88,13 +88,13 @@ void TextField(int x0, int y0, int c, int r, const std::string& text, std::uint8
     int x = x0 + CellWidth * c - 2;
     int y = y0 + CellHeight * r - 3;
     if (style == StylePlain) {
-        DrawText(x, y, text, 0);
+        DrawText(x, y, text, platform::Black);
     } else if (style == StyleRaised) {
-        DrawText(x + 1, y + 1, text, 0);
-        DrawText(x, y, text, 15);
+        DrawText(x + 1, y + 1, text, platform::Black);
+        DrawText(x, y, text, platform::White);
     } else {
-        DrawText(x + 1, y + 1, text, 15);
-        DrawText(x, y, text, 0);
+        DrawText(x + 1, y + 1, text, platform::White);
+        DrawText(x, y, text, platform::Black);
     }
     ShowPointer();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/surface.h"
 #include "screen/layout.h"
 
 namespace screen {
@@ -11,6 +12,10 @@ namespace screen {
 inline constexpr std::uint8_t StylePlain = 0;     // black text
 inline constexpr std::uint8_t StyleRaised = 1;    // white text over a black shadow
 inline constexpr std::uint8_t StyleEngraved = 2;  // black text over a white shadow
+
+inline constexpr int PanelColour = platform::LightGray;     // the face of panels and text fields
+inline constexpr int LitEdgeColour = platform::White;       // a panel's top and left bevel
+inline constexpr int ShadeEdgeColour = platform::DarkGray;  // its bottom and right bevel
 
 extern bool ThickBevel;  // two-pixel bevels; cleared around small panels
 

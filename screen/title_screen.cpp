@@ -20,12 +20,12 @@ void TitleLine(int y, int size, int colour, const std::string& text) {
 // The key read gives 0 when the window is closed or the input has ended, so that ends it too.
 void TitleScreen(const std::string& version, const std::string& notice) {
     platform::ClearDevice();
-    platform::SetFillColor(1);
+    platform::SetFillColor(platform::Blue);
     platform::Bar(0, 0, platform::GetMaxX(), platform::GetMaxY());
     platform::SetTextJustify(platform::CenterText, platform::CenterText);
-    TitleLine(TitleNameY, 10, 14, ProgramName);
-    TitleLine(TitleVersionY, 3, 7, "Version " + version + notice);
-    TitleLine(TitleCreditY, 3, 12, CreditText);
+    TitleLine(TitleNameY, 10, platform::Yellow, ProgramName);
+    TitleLine(TitleVersionY, 3, platform::LightGray, "Version " + version + notice);
+    TitleLine(TitleCreditY, 3, platform::LightRed, CreditText);
     if (platform::ReadKey() == 0) {
         platform::ReadKey();
     }
