@@ -369,7 +369,7 @@ std::int16_t EvaluateAfterSearchMove(std::int16_t alpha, std::int16_t beta, rule
         side == rules::White ? rules::WhiteKingSquare : rules::BlackKingSquare;
     const rules::Square other =
         side == rules::White ? rules::BlackKingSquare : rules::WhiteKingSquare;
-    const std::int16_t kingTaken = moverWasInCheck ? rules::IsAttacked(other, side)
+    const std::int16_t kingTaken = moverWasInCheck ? rules::IsAttackedIndexed(other, side)
                                                    : rules::AttackedAfterLastMove(other, side);
     if (kingTaken) {
         return static_cast<std::int16_t>(MateValue - rules::Ply);

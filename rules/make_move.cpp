@@ -161,6 +161,32 @@ inline bool KnightAttacks(int s, PieceCode knight) {
     return ((Board[s + Offsets] == knight) || ...);
 }
 
+// The king of side by stands next to s; two squares on the board are neighbours exactly when
+// they differ by 1, 9, 10 or 11, as the border column keeps the files apart.
+inline bool KingNextTo(int s, Side by) {
+    const int k = by == White ? WhiteKingSquare : BlackKingSquare;
+    const int d = s > k ? s - k : k - s;
+    return d == 1 || d == 9 || d == 10 || d == 11;
+}
+
+// The first piece seen from s along one line is a queen, or a bishop on a diagonal and a rook on
+// an orthogonal, of side by.
+template <int Offset, bool Diagonal>
+inline bool SliderAttacks(int s, Side by) {
+    int t = s + Offset;
+    while (Board[t] == 0) {
+        t += Offset;
+    }
+    const PieceCode p = Board[t];
+    return p == by * Queen || p == by * (Diagonal ? Bishop : Rook);
+}
+
+// Side by has a piece that moves along diagonals (or else orthogonals): from the piece sets.
+inline bool HasSlider(Side by, bool diagonal) {
+    return (PieceSet(static_cast<PieceCode>(by * Queen)) |
+            PieceSet(static_cast<PieceCode>(by * (diagonal ? Bishop : Rook)))) != 0;
+}
+
 // The step from one square towards another along a rank, file or diagonal, or 0; indexed by
 // the difference + 77, which alone decides except that a step of 1 needs the same rank.
 struct LineSteps {
@@ -249,6 +275,31 @@ std::int16_t IsAttacked(Square s, Side by) {
     return line ? 1 : 0;
 }
 
+std::int16_t IsAttackedIndexed(Square s, Side by) {
+    if (by == White) {
+        if (Board[s - 9] == Pawn || Board[s - 11] == Pawn) {
+            return 1;
+        }
+    } else if (Board[s + 9] == -Pawn || Board[s + 11] == -Pawn) {
+        return 1;
+    }
+    const PieceCode knight = static_cast<PieceCode>(Knight * by);
+    if (PieceSet(knight) != 0 && KnightAttacks<19, 21, 12, -8, -19, -21, -12, 8>(s, knight)) {
+        return 1;
+    }
+    if (KingNextTo(s, by)) {
+        return 1;
+    }
+    if (HasSlider(by, true) && (SliderAttacks<-9, true>(s, by) || SliderAttacks<-11, true>(s, by) ||
+                                SliderAttacks<9, true>(s, by) || SliderAttacks<11, true>(s, by))) {
+        return 1;
+    }
+    const bool line = HasSlider(by, false) &&
+                      (SliderAttacks<-1, false>(s, by) || SliderAttacks<10, false>(s, by) ||
+                       SliderAttacks<1, false>(s, by) || SliderAttacks<-10, false>(s, by));
+    return line ? 1 : 0;
+}
+
 bool SideInCheck(Side side) {
     return IsAttacked(side == White ? WhiteKingSquare : BlackKingSquare,
                       static_cast<Side>(-side)) == 1;
@@ -266,7 +317,7 @@ std::int16_t AttackedAfterLastMove(Square s, Side by) {
     const int from = DepartureSquare[Ply];
     const int to = ArrivalSquare[Ply];
     if (from == 0 || s == to) {
-        return IsAttacked(s, by);
+        return IsAttackedIndexed(s, by);
     }
     return AttacksFrom(to, s, by) || SliderOnLine(s, from, by) ? 1 : 0;
 }
