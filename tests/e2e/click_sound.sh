@@ -35,9 +35,8 @@ command_until() {
 }
 
 e2e_start_program "$program"
-e2e_wait_pixel 10 240 0000aa 10
-e2e_key space
-e2e_wait_pixel 400 15 aaaaaa 10
+e2e_wait_title
+e2e_leave_title
 e2e_type st
 e2e_key Return
 e2e_type 1

@@ -12,9 +12,8 @@ export ROCHADIX_GAMES="$work/games.pgn"
 export ROCHADIX_DATA="$(dirname "$program")"
 
 e2e_start_program "$program"
-e2e_wait_pixel 10 240 0000aa 10
-e2e_key space
-e2e_wait_pixel 400 15 aaaaaa 10
+e2e_wait_title
+e2e_leave_title
 # A key that follows the one before within 50 ms is type-ahead, which the program drops.
 enter() {
     e2e_type "$1"

@@ -4,21 +4,15 @@ set -u
 . "$(dirname "$0")/lib.sh"
 program=$1
 close_window=$2
-e2e_start_xvfb || exit $?
-cd "$(dirname "$program")" || e2e_fail "no build directory"
-
-e2e_start_program "$program"
-e2e_wait_pixel 10 240 0000aa 10
-e2e_key space
-e2e_wait_pixel 400 15 aaaaaa 10
+e2e_start_at_title "$program" || exit $?
+e2e_leave_title
 "$close_window" "$E2E_WINDOW" || e2e_fail "close request not sent"
 e2e_wait_exit 10
 [ "$E2E_EXIT" = 0 ] || e2e_fail "exit code $E2E_EXIT after closing"
 
 e2e_start_program "$program"
-e2e_wait_pixel 10 240 0000aa 10
-e2e_key space
-e2e_wait_pixel 400 15 aaaaaa 10
+e2e_wait_title
+e2e_leave_title
 e2e_type e2e4
 e2e_key Return
 sleep 1                                         # the computer thinks for 15 s

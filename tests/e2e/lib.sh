@@ -1,5 +1,5 @@
 # Helpers for end-to-end tests: the real binary in a window under Xvfb, driven by xdotool.
-# Source this file, then: e2e_start_xvfb || exit $?; e2e_start_program BINARY; ...
+# Source this file, then: e2e_start_at_title BINARY || exit $?; ... (or its steps one by one).
 # Coordinates are the program's logical pixels (640 x 480); the helpers scale them.
 # E2E_SCREEN (default 1920x1200) is the size of the virtual desktop.
 
@@ -71,6 +71,26 @@ e2e_start_program() {
     E2E_SCALE=$((width / 640))
     [ "$E2E_SCALE" -ge 1 ] || E2E_SCALE=1
     E2E_ZOOM=$(awk -v w="$width" 'BEGIN { printf "%.6f", w / 640 }')
+}
+
+# Waits for the title's blue, shown until the first key.
+e2e_wait_title() {
+    e2e_wait_pixel 10 240 0000aa 10
+}
+
+# The title's key, then waits for the grey title bar of the game's screen.
+e2e_leave_title() {
+    e2e_key space
+    e2e_wait_pixel 400 15 aaaaaa 10
+}
+
+# The usual start: Xvfb, program $1's build directory (its pictures and books) as the current
+# directory, the program started and its title shown; returns E2E_SKIP where Xvfb cannot run.
+e2e_start_at_title() {
+    e2e_start_xvfb || return $?
+    cd "$(dirname "$1")" || e2e_fail "no build directory"
+    e2e_start_program "$1"
+    e2e_wait_title
 }
 
 # The window pixel in the middle of logical coordinate $1's span.

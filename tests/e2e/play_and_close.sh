@@ -3,15 +3,9 @@
 # computer's answer in the move list, the close box quits with exit code 0.
 set -u
 . "$(dirname "$0")/lib.sh"
-program=$1
-e2e_start_xvfb || exit $?
-cd "$(dirname "$program")" || e2e_fail "no build directory"
-
-e2e_start_program "$program"
-e2e_wait_pixel 10 240 0000aa 10
+e2e_start_at_title "$1" || exit $?
 xdotool search --name "Rochadix" >/dev/null || e2e_fail "no window titled Rochadix"
-e2e_key space
-e2e_wait_pixel 400 15 aaaaaa 10
+e2e_leave_title
 e2e_type st
 e2e_key Return
 e2e_type 2

@@ -3,12 +3,7 @@
 # so the hand follows the first movement from there instead of jumping.
 set -u
 . "$(dirname "$0")/lib.sh"
-program=$1
-e2e_start_xvfb || exit $?
-cd "$(dirname "$program")" || e2e_fail "no build directory"
-
-e2e_start_program "$program"
-e2e_wait_pixel 10 240 0000aa 10
+e2e_start_at_title "$1" || exit $?
 xdotool mousemove 3 3                           # outside the window
 e2e_key space
 e2e_wait_pixel 320 240 ffffff 10                # the hand's hot spot, white

@@ -3,14 +3,8 @@
 # left button and then for the right, and the second query must still see the press.
 set -u
 . "$(dirname "$0")/lib.sh"
-program=$1
-e2e_start_xvfb || exit $?
-cd "$(dirname "$program")" || e2e_fail "no build directory"
-
-e2e_start_program "$program"
-e2e_wait_pixel 10 240 0000aa 10
-e2e_key space
-e2e_wait_pixel 400 15 aaaaaa 10
+e2e_start_at_title "$1" || exit $?
+e2e_leave_title
 shot="$E2E_SHOT_DIR/e2e-right-click.png"
 for round in 1 2 3; do
     e2e_type ab

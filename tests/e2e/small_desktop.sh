@@ -4,23 +4,18 @@
 set -u
 E2E_SCREEN=1024x768
 . "$(dirname "$0")/lib.sh"
-program=$1
-e2e_start_xvfb || exit $?
-cd "$(dirname "$program")" || e2e_fail "no build directory"
 
 geometry() {
     xdotool getwindowgeometry "$E2E_WINDOW" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'
 }
 
-e2e_start_program "$program"
+e2e_start_at_title "$1" || exit $?
 read -r width height <<<"$(geometry)"
 [ "$width" -gt 900 ] && [ "$width" -le 1024 ] && [ "$height" -le 728 ] ||
     e2e_fail "window ${width}x${height} does not fill the desktop"
 [ $((width * 3 - height * 4)) -le 4 ] && [ $((height * 4 - width * 3)) -le 4 ] ||
     e2e_fail "window ${width}x${height} is not 4:3"
-e2e_wait_pixel 10 240 0000aa 10
-e2e_key space
-e2e_wait_pixel 400 15 aaaaaa 10
+e2e_leave_title
 [ "$(e2e_pointer)" = "320 240" ] || e2e_fail "system pointer at $(e2e_pointer), not 320 240"
 empty=$(e2e_pixel "$E2E_SHOT_DIR/e2e-last.png" 201 226)
 e2e_click 201 308                               # e2
