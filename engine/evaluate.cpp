@@ -48,29 +48,21 @@ inline bool OnFile(std::uint16_t files, int t) {
     return (files >> t & 1u) != 0;
 }
 
+inline bool TwoOrMore(std::uint64_t set) {
+    return (set & (set - 1)) != 0;
+}
+
 // A king without pawns and with at most one knight or bishop on each side cannot be forced to
 // mate, so the search scores it 0 and looks no further. The game's draw rule
 // (rules/record_move.cpp) is narrower: it ends a game only where no mate is possible at all
 // (knight against bishop can still end in mate), so the game itself plays on.
 bool IsDeadPosition() {
-    int minors[2] = {0, 0};
-    for (int s = 21; s <= 98; ++s) {
-        const rules::PieceCode p = Board[s];
-        if (p == 0 || p == rules::OffBoard) {
-            continue;
-        }
-        const int type = std::abs(p);
-        if (type == rules::King) {
-            continue;
-        }
-        if (type != rules::Knight && type != rules::Bishop) {
-            return false;
-        }
-        if (++minors[p > 0 ? 0 : 1] > 1) {
-            return false;
-        }
-    }
-    return true;
+    using rules::PieceSet;
+    const std::uint64_t matingMaterial = PieceSet(rules::Pawn) | PieceSet(-rules::Pawn) |
+                                         PieceSet(rules::Rook) | PieceSet(-rules::Rook) |
+                                         PieceSet(rules::Queen) | PieceSet(-rules::Queen);
+    return matingMaterial == 0 && !TwoOrMore(PieceSet(rules::Knight) | PieceSet(rules::Bishop)) &&
+           !TwoOrMore(PieceSet(-rules::Knight) | PieceSet(-rules::Bishop));
 }
 
 // The files of a piece set as bits 1..8, as FileOf numbers them.
@@ -108,10 +100,6 @@ void ScanPieces(PieceFiles& pieces) {
     BlackDevelopment = static_cast<std::int16_t>(rules::HasCastledOf(rules::Black) +
                                                  (TouchCount[92] > 0) + (TouchCount[93] > 0) +
                                                  (TouchCount[96] > 0) + (TouchCount[97] > 0));
-}
-
-inline bool TwoOrMore(std::uint64_t set) {
-    return (set & (set - 1)) != 0;
 }
 
 // The number of squares in a set of at most two.

@@ -173,6 +173,7 @@ TEST(Evaluate, DeadPositionsAreDrawn) {
         {{{"e1", K}, {"e8", -K}, {"c3", N}, {"c6", -rules::Bishop}}, true},
         {{{"e1", K}, {"e8", -K}, {"c3", N}, {"d3", N}}, false},
         {{{"e1", K}, {"e8", -K}, {"c3", N}, {"a7", -P}}, false},
+        {{{"e1", K}, {"e8", -K}, {"c6", -rules::Rook}}, false},
     };
     for (const DeadCase& c : cases) {
         SetUpPieces(c.Pieces, rules::White);
