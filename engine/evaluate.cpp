@@ -11,14 +11,17 @@
 namespace engine {
 
 std::int16_t InCheck;
-std::int16_t WhiteDevelopment;
-std::int16_t BlackDevelopment;
 std::int16_t HistoryBackupEntry[3];
 rules::BoardArray HistoryBackup[3];
 
 namespace {
 
 using rules::Board;
+
+// Castled, plus b1 c1 f1 g1 (b8 c8 f8 g8) touched; counted only for an evaluation whose terms
+// read it: above phase 2700 or with a queen on the board.
+std::int16_t WhiteDevelopment;
+std::int16_t BlackDevelopment;
 
 struct SquareParts {
     std::int8_t File[120];  // s mod 10
@@ -93,6 +96,9 @@ struct PieceFiles {
 void ScanPieces(PieceFiles& pieces) {
     pieces.RookFiles[0] = FilesOf(rules::PieceSet(rules::Rook));
     pieces.RookFiles[1] = FilesOf(rules::PieceSet(-rules::Rook));
+}
+
+void CountDevelopment() {
     using rules::TouchCount;
     WhiteDevelopment = static_cast<std::int16_t>(rules::HasCastledOf(rules::White) +
                                                  (TouchCount[22] > 0) + (TouchCount[23] > 0) +
@@ -298,6 +304,9 @@ int KingsScore(int p, rules::Side side, const PawnStructure& e, const PieceFiles
 int PositionalSum(int p, rules::Side side) {
     PieceFiles pieces;
     ScanPieces(pieces);
+    if (p > 2700 || (rules::PieceSet(rules::Queen) | rules::PieceSet(-rules::Queen)) != 0) {
+        CountDevelopment();
+    }
     const PawnStructure& pawns =
         LookUpPawns(rules::PieceSet(rules::Pawn), rules::PieceSet(-rules::Pawn));
     return PawnsScore(pawns, pieces, p) + MinorsScore() + RooksScore(pawns) + QueensScore() +

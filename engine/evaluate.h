@@ -12,12 +12,6 @@ extern const std::int16_t CentreTable[120];  // also read by the move ordering
 extern const std::int16_t PawnTable[120];    // white's view; black reads the mirrored rank
 extern std::int16_t InCheck;                 // the side to move's king is attacked
 
-// Scratch tables of the full evaluation, filled afresh from the board each time.
-extern std::int16_t PawnAttacks[120][2];  // pawns attacking a square: [0] white, [1] black; 0 after
-extern std::int16_t FileCounts[10][4];    // per file: white pawns, black pawns, white, black rooks
-extern std::int16_t WhiteDevelopment;     // castled, plus b1 c1 f1 g1 touched
-extern std::int16_t BlackDevelopment;
-
 // The search line's repetition test near the root writes PositionHistory entries that belong to
 // the game; the entry overwritten at plies 0..2 is kept here and put back when the node is left.
 extern std::int16_t HistoryBackupEntry[3];  // entry overwritten at that ply, 0 for none
