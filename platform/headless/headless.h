@@ -31,6 +31,9 @@ void SetRealClock(bool real);        // rochadix-uci: the time of day from the s
 
 // Input, in the order queued; the script format is documented in the README.
 inline constexpr std::size_t ScriptLineLimit = 1 << 16;  // a longer line is reported, skipped
+// The most bytes a clipboardfile item takes, the bound of a script line; a larger file is a
+// bad line.
+inline constexpr std::size_t ClipboardFileLimit = ScriptLineLimit;
 int QueueScript(const std::string& script);  // lines of the script format; returns bad lines
 // The script file queued: 1 loaded, 0 a directory or unreadable, said on standard error.
 int LoadInputScript(const std::string& path);

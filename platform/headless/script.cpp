@@ -105,12 +105,20 @@ std::string RestOfLine(const std::string& line, const std::string& word) {
     return start < line.size() ? line.substr(start) : std::string();
 }
 
-bool ReadFileText(const std::string& path, std::string& text) {
+// The file's text queued for the clipboard; an empty message means it was read whole.
+std::string QueueClipboardFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
-    return static_cast<bool>(in);
+    if (!in) {
+        return "cannot read " + path;
+    }
+    std::string text(ClipboardFileLimit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > ClipboardFileLimit) {
+        return "file larger than " + std::to_string(ClipboardFileLimit) + " bytes";
+    }
+    QueueItem({ScriptItem::Clipboard, text});
+    return {};
 }
 
 // One script line into the queue; an empty message means it was good.
@@ -166,18 +174,13 @@ std::string ParseLine(const std::string& line) {
             return "bad text";
         }
         QueueItem({ScriptItem::Clipboard, bytes});
-    } else if (word == "clipboardfile" || word == "saveclipboard") {
-        std::string content;
+    } else if (word == "clipboardfile") {
+        return text.empty() ? "needs a file name" : QueueClipboardFile(text);
+    } else if (word == "saveclipboard") {
         if (text.empty()) {
             return "needs a file name";
         }
-        if (word == "saveclipboard") {
-            QueueItem({ScriptItem::SaveClipboard, text});
-        } else if (!ReadFileText(text, content)) {
-            return "cannot read " + text;
-        } else {
-            QueueItem({ScriptItem::Clipboard, content});
-        }
+        QueueItem({ScriptItem::SaveClipboard, text});
     } else if (word == "snapshot") {
         if (text.empty()) {
             return "needs a file name";

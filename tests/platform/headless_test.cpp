@@ -92,6 +92,11 @@ TEST_F(Headless, UsedUpScriptEndsTheInputButNotAThink) {
 }
 
 TEST_F(Headless, BadScriptLinesAreReportedWithTheirNumberAndSkipped) {
+    const std::string full = testing::TempDir() + "clipboard-full.txt";
+    const std::string over = testing::TempDir() + "clipboard-over.txt";
+    std::ofstream(full, std::ios::binary) << std::string(ClipboardFileLimit, 'f');
+    std::ofstream(over, std::ios::binary) << std::string(ClipboardFileLimit + 1, 'o');
+    const std::string clipboardLines = "clipboardfile " + over + "\nclipboardfile " + full + "\n";
     testing::internal::CaptureStderr();
     int bad = QueueScript(
         "type a\n"
@@ -100,16 +105,19 @@ TEST_F(Headless, BadScriptLinesAreReportedWithTheirNumberAndSkipped) {
         "key hyperspace\n"
         "type \\q\n"
         "wait -5\n"
-        "drag 1 2 3\n"
-        "type b\n");
+        "drag 1 2 3\n" +
+        clipboardLines + "type b\n");
     std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(6, bad);
-    for (const char* line : {"line 2:", "line 3:", "line 4:", "line 5:", "line 6:", "line 7:"}) {
+    EXPECT_EQ(7, bad);
+    for (const char* line : {"line 2:", "line 3:", "line 4:", "line 5:", "line 6:", "line 7:",
+                             "line 8: file larger than 65536 bytes: clipboardfile "}) {
         EXPECT_NE(std::string::npos, errors.find(line)) << line;
     }
     EXPECT_EQ(std::string::npos, errors.find("line 1:"));
-    EXPECT_EQ(std::string::npos, errors.find("line 8:"));
+    EXPECT_EQ(std::string::npos, errors.find("line 9:"));
+    EXPECT_EQ(std::string::npos, errors.find("line 10:"));
     EXPECT_EQ("a|b|", ReadKeysAsTheLoopDoes());
+    EXPECT_EQ(std::string(ClipboardFileLimit, 'f'), Clipboard);
 }
 
 // A typed text is one queue item however long, so a line costs its own length; a line past
