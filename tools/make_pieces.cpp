@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int PictureSize = 31;
-constexpr int LightSquare = 14;
-constexpr int DarkSquare = 6;
+constexpr int LightSquare = platform::Yellow;
+constexpr int DarkSquare = platform::Brown;
 constexpr int SquareColour = -1;  // a legend entry that shows the square's own colour
 
 struct Colours {
