@@ -51,6 +51,11 @@ e2e_start_xvfb() {
     export SDL_AUDIODRIVER=dummy
 }
 
+# The program's visible window, the newest where there are two.
+e2e_find_window() {
+    E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | tail -n1)
+}
+
 # Starts the program in the background and waits for its window.
 e2e_start_program() {
     if [ -z "${ROCHADIX_GAMES:-}" ]; then
@@ -60,7 +65,7 @@ e2e_start_program() {
     "$@" &
     E2E_PID=$!
     for _ in $(seq 1 500); do
-        E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | head -n1)
+        e2e_find_window
         if [ -n "$E2E_WINDOW" ]; then break; fi
         e2e_running || e2e_fail "the program ended before its window appeared"
         sleep 0.02
@@ -130,7 +135,11 @@ e2e_wait_exit() {
 }
 
 # The window as it was last presented, into a PNG file.
+# While the program starts, its renderer may replace the first window by a new one: a window
+# that has gone is looked for again.
 e2e_screenshot() {
+    xwd -silent -id "$E2E_WINDOW" 2>/dev/null | convert xwd:- "png:$1" 2>/dev/null && return 0
+    e2e_find_window
     xwd -silent -id "$E2E_WINDOW" | convert xwd:- "png:$1"
 }
 
