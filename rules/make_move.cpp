@@ -191,34 +191,35 @@ inline bool HasSlider(Side by, bool diagonal) {
 // the difference + 77, which alone decides except that a step of 1 needs the same rank.
 struct LineSteps {
     std::int8_t Step[155];
+    std::int8_t Slider[155];  // the type besides the queen that moves along that step
+    std::int8_t Row[120];     // s div 10
 };
 
 constexpr LineSteps MakeLineSteps() {
     LineSteps steps{};
     for (int k = 1; k <= 7; ++k) {
         for (const int step : {1, 9, 10, 11}) {
+            const std::int8_t slider = step == 9 || step == 11 ? Bishop : Rook;
             steps.Step[77 + k * step] = static_cast<std::int8_t>(step);
             steps.Step[77 - k * step] = static_cast<std::int8_t>(-step);
+            steps.Slider[77 + k * step] = slider;
+            steps.Slider[77 - k * step] = slider;
         }
+    }
+    for (int s = 0; s < 120; ++s) {
+        steps.Row[s] = static_cast<std::int8_t>(s / 10);
     }
     return steps;
 }
 
 constexpr LineSteps Lines = MakeLineSteps();
 
-inline int LineStep(int from, int to) {
-    const int step = Lines.Step[to - from + 77];
-    if ((step == 1 || step == -1) && from / 10 != to / 10) {
-        return 0;
-    }
-    return step;
-}
-
 // The first piece seen from s in the direction of t is a rook, bishop or queen of side by that
 // moves along that line.
 inline bool SliderOnLine(int s, int t, Side by) {
-    const int step = LineStep(s, t);
-    if (step == 0) {
+    const int line = t - s + 77;
+    const int step = Lines.Step[line];
+    if (step == 0 || ((step == 1 || step == -1) && Lines.Row[s] != Lines.Row[t])) {
         return false;
     }
     int q = s + step;
@@ -226,8 +227,7 @@ inline bool SliderOnLine(int s, int t, Side by) {
         q += step;
     }
     const PieceCode p = Board[q];
-    const bool diagonal = step == 9 || step == -9 || step == 11 || step == -11;
-    return p == by * Queen || p == by * (diagonal ? Bishop : Rook);
+    return p == by * Queen || p == by * Lines.Slider[line];
 }
 
 // The piece of side by on t attacks s, as a pawn, a knight or along an open line.
