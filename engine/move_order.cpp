@@ -1,6 +1,7 @@
 #include "engine/move_order.h"
 
 #include "engine/evaluate.h"
+#include "engine/score.h"
 #include "engine/search.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ inline int OrderingBonus(const SearchKeys& keys, std::uint32_t key) {
 
 }  // namespace
 
-void ScoreMoves() {
+int ScoreMoves() {
     const SearchKeys keys = {
         PairKey(PrincipalVariation[0][Ply].From, PrincipalVariation[0][Ply].To),
         PairKey(Killers[Ply][0].From, Killers[Ply][0].To),
@@ -45,26 +46,34 @@ void ScoreMoves() {
     const rules::Side side = rules::SideToMove;
     const int arrival = Ply > 0 ? rules::ArrivalSquare[Ply - 1] : 0;
     int mobility = 0;
+    int top = TriedMoveScore;
+    int first = -1;
     const int end = rules::ListStart[Ply + 1];
     for (int i = rules::ListStart[Ply]; i < end; ++i) {
         rules::Move& m = rules::MoveStack[i];
         const int mover = rules::Board[m.From] * side;
         const int bonus = OrderingBonus(keys, PairKey(m.From, m.To));
+        std::int16_t score;
         if (m.Captured == 0) {
             if (mover == rules::Rook || mover == rules::Bishop) {
                 mobility += CentreTable[m.To];
             }
-            m.Score = static_cast<std::int16_t>(bonus);
+            score = static_cast<std::int16_t>(bonus);
         } else if (m.EpSquare != 0) {
-            m.Score = 100;
+            score = 100;
         } else {
             const int recapture = m.To == arrival ? 300 : 0;
-            m.Score =
-                static_cast<std::int16_t>(rules::MaterialValue[m.Captured] -
-                                          rules::MaterialValue[mover] / 8 + recapture + bonus);
+            score = static_cast<std::int16_t>(rules::MaterialValue[m.Captured] -
+                                              rules::MaterialValue[mover] / 8 + recapture + bonus);
+        }
+        m.Score = score;
+        if (score > top) {
+            top = score;
+            first = i;
         }
     }
     SliderMobility[Ply] = static_cast<std::int16_t>(mobility);
+    return first;
 }
 
 }  // namespace engine

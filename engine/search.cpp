@@ -22,9 +22,10 @@ namespace {
 
 using rules::Ply;
 
-// Picking at each ply: the picks made so far, and from the second pick on the untried moves
-// in the order they are taken, kept at the ply's own MoveStack positions.
+// Picking at each ply: the picks made so far, the first pick, and from the second pick on the
+// untried moves in the order they are taken, kept at the ply's own MoveStack positions.
 std::int16_t PickCount[rules::MaxPly];
+std::int16_t FirstPick[rules::MaxPly];
 std::int16_t PickOrderEnd[rules::MaxPly];
 std::int16_t PickOrder[rules::MoveStackSize + 1];
 
@@ -124,8 +125,7 @@ std::int16_t SearchNode(int alpha, int beta, int depth, Entry entry) {
         return static_cast<std::int16_t>(v);
     }
     rules::GenerateMoves(static_cast<std::int16_t>(depth));
-    ScoreMoves();
-    StartPicking();
+    StartPickingFrom(ScoreMoves());
     int best = depth > 0 ? -ScoreLimit : v;
     int l;
     bool cutOff = false;
@@ -177,33 +177,41 @@ std::int16_t Search(std::int16_t alpha, std::int16_t beta, std::int16_t depth) {
 }
 
 void StartPicking() {
-    PickCount[Ply] = 0;
+    const int end = rules::ListStart[Ply + 1];
+    int top = TriedMoveScore;
+    int first = -1;
+    for (int i = rules::ListStart[Ply]; i < end; ++i) {
+        if (rules::MoveStack[i].Score > top) {
+            top = rules::MoveStack[i].Score;
+            first = i;
+        }
+    }
+    StartPickingFrom(first);
 }
 
-// The first pick is a scan, since most cut-offs come with the first move; from the second on
-// the moves left are taken in an order made once: by score, the earlier first among equals.
+void StartPickingFrom(int first) {
+    PickCount[Ply] = 0;
+    FirstPick[Ply] = static_cast<std::int16_t>(first);
+}
+
+// Most cut-offs come with the first move, which is known when picking starts; from the second
+// pick on the moves left are taken in an order made once: by score, the earlier first among
+// equals.
 int PickNextMove() {
-    const int start = rules::ListStart[Ply];
-    const int end = rules::ListStart[Ply + 1];
+    const int picked = PickCount[Ply]++;
     int found = -1;
-    if (PickCount[Ply] == 0) {
-        int top = TriedMoveScore;
-        for (int i = start; i < end; ++i) {
-            if (rules::MoveStack[i].Score > top) {
-                top = rules::MoveStack[i].Score;
-                found = i;
-            }
-        }
+    if (picked == 0) {
+        found = FirstPick[Ply];
     } else {
-        if (PickCount[Ply] == 1) {
-            MakePickOrder(start, end);
+        const int start = rules::ListStart[Ply];
+        if (picked == 1) {
+            MakePickOrder(start, rules::ListStart[Ply + 1]);
         }
-        const int k = start + PickCount[Ply] - 1;
+        const int k = start + picked - 1;
         if (k < PickOrderEnd[Ply]) {
             found = PickOrder[k];
         }
     }
-    ++PickCount[Ply];
     if (found >= 0) {
         rules::MoveStack[found].Score = TriedMoveScore;
     }

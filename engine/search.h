@@ -21,7 +21,9 @@ extern MovePair Killers[rules::MaxPly][2];  // kept from one think to the next
 extern MovePair PrincipalVariation[rules::MaxPly][rules::MaxPly];
 
 std::int16_t Search(std::int16_t alpha, std::int16_t beta, std::int16_t depth);
-void StartPicking();         // the list at this ply is new: picking starts again
+void StartPicking();  // the list at this ply is new: picking starts again
+// StartPicking for a list whose first move of the highest score is entry first (-1: empty).
+void StartPickingFrom(int first);
 int PickNextMove();          // MoveStack index of the next move at this ply, or -1
 void UpdateBestLine(int i);  // entry i as the best move at this ply, with the line below it
 void ClearSearchTables();    // killers and best line as at program start

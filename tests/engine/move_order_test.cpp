@@ -67,6 +67,22 @@ TEST_F(MoveOrder, PromotionsShareTheScoreOfTheirMoveInBothModes) {
     }
 }
 
+// Ties go to the earliest move; an empty list has none.
+TEST_F(MoveOrder, ScoringReturnsTheFirstMoveOfTheHighestScore) {
+    rules_test::SetUpPieces({{"g7", P}, {"h8", -R}, {"f8", -N}, {"a1", K}, {"a8", -K}},
+                            rules::White);
+    rules::GenerateMoves(1);
+    const rules::Move& first = rules::MoveStack[engine::ScoreMoves()];
+    EXPECT_EQ(Sq("h8"), first.To);
+    EXPECT_EQ(rules::Queen, first.Promotion);
+    rules::NewGame();
+    rules::GenerateMoves(1);
+    EXPECT_EQ(rules::ListStart[0], engine::ScoreMoves());
+    rules_test::SetUpPieces({{"a1", K}, {"h8", -K}}, rules::White);
+    rules::GenerateMoves(0);
+    EXPECT_EQ(-1, engine::ScoreMoves());
+}
+
 TEST_F(MoveOrder, EnPassantScoresOneHundredWithoutBonus) {
     rules_test::SetUpPieces({{"e1", K}, {"e5", P}, {"d7", -P}, {"e8", -K}}, rules::Black);
     Play("d7", "d5");
