@@ -254,14 +254,18 @@ inline bool AttacksFrom(int t, int s, Side by) {
     }
 }
 
+// A pawn of side by stands diagonally behind s.
+inline bool PawnAttacks(Square s, Side by) {
+    if (by == White) {
+        return Board[s - 9] == Pawn || Board[s - 11] == Pawn;
+    }
+    return Board[s + 9] == -Pawn || Board[s + 11] == -Pawn;
+}
+
 }  // namespace
 
 std::int16_t IsAttacked(Square s, Side by) {
-    if (by == White) {
-        if (Board[s - 9] == Pawn || Board[s - 11] == Pawn) {
-            return 1;
-        }
-    } else if (Board[s + 9] == -Pawn || Board[s + 11] == -Pawn) {
+    if (PawnAttacks(s, by)) {
         return 1;
     }
     const PieceCode knight = static_cast<PieceCode>(Knight * by);
@@ -276,11 +280,7 @@ std::int16_t IsAttacked(Square s, Side by) {
 }
 
 std::int16_t IsAttackedIndexed(Square s, Side by) {
-    if (by == White) {
-        if (Board[s - 9] == Pawn || Board[s - 11] == Pawn) {
-            return 1;
-        }
-    } else if (Board[s + 9] == -Pawn || Board[s + 11] == -Pawn) {
+    if (PawnAttacks(s, by)) {
         return 1;
     }
     const PieceCode knight = static_cast<PieceCode>(Knight * by);
