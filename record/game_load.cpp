@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/program_name.h"
 #include "record/game_file.h"
 #include "record/game_move.h"
 #include "record/pgn_read.h"
@@ -123,8 +124,8 @@ void PlayLoaded(const std::string& fen, const PgnGame& game,
     screen::DrawAllPieces();
     const bool sound = devices::SoundOn;
     devices::SoundOn = false;
-    const bool whiteComputer = TagValue(game, "White") == "Rochadix";
-    const bool blackComputer = TagValue(game, "Black") == "Rochadix";
+    const bool whiteComputer = TagValue(game, "White") == platform::ProgramName;
+    const bool blackComputer = TagValue(game, "Black") == platform::ProgramName;
     for (const std::string& text : texts) {
         rules::RootSide = rules::SideToMove;
         const bool white = rules::SideToMove == rules::White;

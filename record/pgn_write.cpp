@@ -5,6 +5,7 @@
 
 #include "engine/level.h"
 #include "platform/files.h"
+#include "platform/program_name.h"
 #include "rules/fen.h"
 #include "rules/make_move.h"
 #include "rules/record_move.h"
@@ -17,7 +18,6 @@ bool MovedByComputer[rules::GameRecordSize + 1];
 
 namespace {
 
-inline constexpr char ComputerName[] = "Rochadix";
 inline constexpr char PersonName[] = "Spieler";
 inline constexpr int LineLength = 80;
 
@@ -58,12 +58,12 @@ std::string SideName(rules::Side side) {
         }
     }
     if (person && computer) {
-        return PlayerName() + ", " + ComputerName;
+        return PlayerName() + ", " + platform::ProgramName;
     }
     if (person || computer) {
-        return person ? PlayerName() : ComputerName;
+        return person ? PlayerName() : platform::ProgramName;
     }
-    return side == rules::White ? PlayerName() : ComputerName;
+    return side == rules::White ? PlayerName() : platform::ProgramName;
 }
 
 std::string Tag(const std::string& name, const std::string& value) {
@@ -152,7 +152,7 @@ bool GameEnded() {
 
 std::string GamePgn() {
     const std::string result = GameResult();
-    std::string text = Tag("Event", ComputerName) + Tag("Site", "?") +
+    std::string text = Tag("Event", platform::ProgramName) + Tag("Site", "?") +
                        Tag("Date", platform::DateText()) + Tag("Round", "-") +
                        Tag("White", SideName(rules::White)) + Tag("Black", SideName(rules::Black)) +
                        Tag("Result", result);

@@ -1,6 +1,7 @@
 #include "screen/info_panels.h"
 
 #include "devices/mouse.h"
+#include "platform/program_name.h"
 #include "platform/surface.h"
 #include "rules/game_state.h"
 #include "screen/board_view.h"
@@ -52,7 +53,8 @@ void DrawCloseBox() {
 
 void DrawTitleBar() {
     Panel(TitleBarRect);
-    TextField(TitleField, std::string(ProgramName) + " Version " + VersionText, StyleRaised);
+    TextField(TitleField, std::string(platform::ProgramName) + " Version " + VersionText,
+              StyleRaised);
     DrawCloseBox();
 }
 

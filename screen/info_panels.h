@@ -5,7 +5,6 @@
 
 namespace screen {
 
-inline constexpr char ProgramName[] = "Rochadix";
 inline constexpr char VersionText[] = ROCHADIX_VERSION;  // from the build
 inline constexpr char VersionYear[] = ROCHADIX_YEAR;
 

@@ -1,4 +1,5 @@
 #include "platform/keyboard.h"
+#include "platform/program_name.h"
 #include "platform/surface.h"
 #include "screen/info_panels.h"
 #include "screen/layout.h"
@@ -23,7 +24,7 @@ void TitleScreen(const std::string& version, const std::string& notice) {
     platform::SetFillColor(platform::Blue);
     platform::Bar(0, 0, platform::GetMaxX(), platform::GetMaxY());
     platform::SetTextJustify(platform::CenterText, platform::CenterText);
-    TitleLine(TitleNameY, 10, platform::Yellow, ProgramName);
+    TitleLine(TitleNameY, 10, platform::Yellow, platform::ProgramName);
     TitleLine(TitleVersionY, 3, platform::LightGray, "Version " + version + notice);
     TitleLine(TitleCreditY, 3, platform::LightRed, CreditText);
     if (platform::ReadKey() == 0) {

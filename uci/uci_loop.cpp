@@ -8,6 +8,7 @@
 #include "engine/search.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
+#include "platform/program_name.h"
 #include "platform/surface.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
@@ -51,8 +52,8 @@ void UciCommand(const std::vector<std::string>& words) {
     if (!NoArguments(words)) {
         return;
     }
-    Reply("id name Rochadix");
-    Reply("id author the Rochadix developers");
+    Reply(std::string("id name ") + platform::ProgramName);
+    Reply(std::string("id author the ") + platform::ProgramName + " developers");
     for (const std::string& line : OptionLines()) {
         Reply(line);
     }

@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
+#include "platform/program_name.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/surface.h"
 
@@ -262,7 +263,7 @@ bool OpenWindow() {
     }
     int width = ScreenWidth, height = ScreenHeight;
     OpeningWindowSize(width, height);
-    Window = SDL_CreateWindow("Rochadix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+    Window = SDL_CreateWindow(ProgramName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_RESIZABLE);
     Renderer = Window != nullptr ? SDL_CreateRenderer(Window, -1, 0) : nullptr;
     Texture = Renderer != nullptr
