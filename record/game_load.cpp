@@ -25,7 +25,6 @@ namespace {
 
 inline constexpr char ClipboardName[] = "der Zwischenablage";
 inline constexpr char ClipboardEmptyText[] = "Zwischenablage leer";
-inline constexpr char InitialFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 rules::GameSnapshot Before;  // the game while a loaded one is tried on the rules alone
 
@@ -68,9 +67,10 @@ std::string MoveName(int k, const std::string& move) {
 std::string TryMoves(const std::string& fen, const PgnGame& game, std::vector<std::string>& texts) {
     rules::SaveGameState(Before);
     rules::StartFen = fen;
-    rules::SetUpStartPosition();
     std::string error;
-    if (rules::OpponentInCheck()) {
+    if (rules::SetUpStartPosition() == 0) {
+        error = "FEN abgelehnt";
+    } else if (rules::OpponentInCheck()) {
         error = std::string("FEN abgelehnt: ") + FenFaultText(rules::FenFault::OpponentInCheck);
     }
     for (std::size_t i = 0; i < game.Moves.size() && error.empty(); ++i) {
@@ -194,7 +194,7 @@ int LoadGameText(const std::string& text, int number, const std::string& source,
             return Refuse(name + "FEN abgelehnt: " + FenFaultText(fault));
         }
     }
-    fen = fen == InitialFen ? std::string() : fen;
+    fen = fen == rules::InitialFen ? std::string() : fen;
     std::vector<std::string> texts;
     const std::string error = TryMoves(fen, game, texts);
     if (!error.empty()) {

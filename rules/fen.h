@@ -9,6 +9,8 @@
 
 namespace rules {
 
+inline constexpr char InitialFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
 // The position a game started from; NewGame sets the initial position's.
 extern std::int16_t StartMoveNumber;  // its full-move number
 extern Side StartSide;                // its side to move

@@ -151,8 +151,6 @@ bool Matches(const Move& m, const MovePattern& p) {
            (m.Promotion == 0 ? p.Promotion == 0 : m.Promotion == promotion);
 }
 
-inline constexpr char InitialFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
 GameSnapshot Replayed;  // the game while GameSan walks it from its start
 
 }  // namespace
@@ -219,17 +217,20 @@ std::string MoveEntryText(const Move& move) {
     return text;
 }
 
-void SetUpStartPosition() {
+int SetUpStartPosition() {
     const std::string fen = StartFen.empty() ? InitialFen : StartFen;
+    FenPosition position;
+    if (ParseFen(SplitWords(fen), position) != FenFault::FenOk) {
+        return 0;
+    }
     std::memset(TouchCount, 0, sizeof TouchCount);
     std::memset(HasCastled, 0, sizeof HasCastled);
     Ply = 0;
     HistoryIndex = 0;
     ListStart[0] = 0;
-    FenPosition position;
-    ParseFen(SplitWords(fen), position);
     SetFenPosition(position);
     StartFen = fen == InitialFen ? std::string() : fen;
+    return 1;
 }
 
 int MakeLegalMove(const Move& move) {
@@ -245,8 +246,9 @@ int MakeLegalMove(const Move& move) {
 std::vector<std::string> GameSan() {
     SaveGameState(Replayed);
     std::vector<std::string> moves;
-    SetUpStartPosition();
-    for (int k = 1; k <= Replayed.HistoryIndex; ++k) {
+    // A start that cannot be set up again gives no moves rather than moves from another position.
+    const int replayed = SetUpStartPosition() == 1 ? Replayed.HistoryIndex : 0;
+    for (int k = 1; k <= replayed; ++k) {
         const Move& move = Replayed.GameRecord[k];
         const std::string san = SanText(move);
         if (MakeLegalMove(move) == 0) {

@@ -14,13 +14,14 @@ std::string SanText(const Move& move);
 // A move as other programs write it (SAN, long algebraic, O-O or 0-0, signs and "e.p."):
 // 1 with the one legal move the text names, 0 when it names none or several.
 int ParseSan(const std::string& text, Move& move);
-std::string MoveEntryText(const Move& move);
+std::string MoveEntryText(const Move& move);  // E2E4, E7E8S: the move as PlayMoveText takes it
 // Makes the legal move on the rules alone, as the new game position: 1 made, 0 not legal.
 int MakeLegalMove(const Move& move);
 // The game's half-moves 1..HistoryIndex in SAN, replayed from the position it started from;
 // the game state is left exactly as it was.
 std::vector<std::string> GameSan();
 // Puts the game's start position on the Board, with no half-move played; nothing is drawn.
-void SetUpStartPosition();  // E2E4, E7E8S: the move as PlayMoveText takes it
+// 1 set up; 0 when StartFen cannot be read, and the game state stays as it was.
+int SetUpStartPosition();
 
 }  // namespace rules

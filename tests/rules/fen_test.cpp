@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_state.h"
+#include "rules/san.h"
 
 namespace {
 
@@ -69,6 +70,23 @@ TEST(Fen, TheSideNotToMoveInCheckIsSeenAfterSetUp) {
     EXPECT_TRUE(rules::OpponentInCheck());
     ASSERT_EQ(1, SetUpFen("4k3/8/8/8/8/8/4R3/4K3 b - - 0 1"));
     EXPECT_FALSE(rules::OpponentInCheck());
+}
+
+// The start is set up again to replay the game; one that cannot be read leaves the game alone.
+TEST(Fen, AStartThatCannotBeReadIsNotSetUp) {
+    ASSERT_EQ(1, SetUpFen("4k3/8/8/8/8/8/8/4K2R w K - 0 7"));
+    rules::Move move{};
+    ASSERT_EQ(1, rules::ParseSan("Rh7", move));
+    ASSERT_EQ(1, rules::MakeLegalMove(move));
+    const std::string fen = rules::CurrentFen();
+    rules::StartFen = "4k3/8/8 w - - 0 7";
+    EXPECT_EQ(0, rules::SetUpStartPosition());
+    EXPECT_EQ(1, rules::HistoryIndex);
+    EXPECT_EQ(fen, rules::CurrentFen());
+    EXPECT_TRUE(rules::GameSan().empty());
+    rules::StartFen.clear();
+    EXPECT_EQ(1, rules::SetUpStartPosition());
+    EXPECT_EQ(rules::InitialFen, rules::CurrentFen());
 }
 
 }  // namespace
