@@ -1,5 +1,6 @@
 #include "record/game_load.h"
 
+#include <iterator>
 #include <vector>
 
 #include "devices/sound.h"
@@ -43,7 +44,9 @@ const char* FenFaultText(rules::FenFault fault) {
         "Halbzugz\x84hler unlesbar",
         "Zugnummer unlesbar",
         "die Seite nicht am Zug steht im Schach",
+        "Schach durch diese Figuren unm\x94glich",
     };
+    static_assert(std::size(texts) == static_cast<std::size_t>(rules::FenFault::Count));
     return texts[static_cast<int>(fault)];
 }
 

@@ -94,6 +94,58 @@ FenFault CheckMaterial(const FenPosition& fen) {
     return FenFault::FenOk;
 }
 
+// The pieces of the side not to move that attack the king of the side to move.
+struct Checkers {
+    int Count = 0;
+    int Pawns = 0;
+    int Knights = 0;
+    int Bishops = 0;
+    int Diagonals = 0;  // bishops and queens that check along a diagonal
+};
+
+Checkers CheckersOf(const FenPosition& fen) {
+    const int mover = fen.SideToMove;
+    const int other = -mover;
+    int king = 0;
+    while (fen.Board[king] != mover * King) {
+        ++king;
+    }
+    Checkers c;
+    for (int d = 0; d < 8; ++d) {
+        const bool diagonal = d < 4;
+        int s = king + DirectionOffsets[d];
+        while (fen.Board[s] == 0) {
+            s += DirectionOffsets[d];
+        }
+        const int p = fen.Board[s];
+        if (p == other * Queen || p == other * (diagonal ? Bishop : Rook)) {
+            ++c.Count;
+            c.Diagonals += diagonal ? 1 : 0;
+            c.Bishops += p == other * Bishop ? 1 : 0;
+        }
+    }
+    for (int d = 8; d < 16; ++d) {
+        c.Knights += fen.Board[king + DirectionOffsets[d]] == other * Knight ? 1 : 0;
+    }
+    // The other side's pawns check from the squares diagonally ahead of the king.
+    for (const int offset : {9 * mover, 11 * mover}) {
+        c.Pawns += fen.Board[king + offset] == other * Pawn ? 1 : 0;
+    }
+    c.Count += c.Knights + c.Pawns;
+    return c;
+}
+
+// A move checks with the piece moved and at most once more with a bishop, rook or queen whose
+// line it opened. A bishop that leaves a diagonal through the king cannot reach another one, and
+// a checking pawn has opened no line but the file it took from.
+bool CheckNoMoveGives(const FenPosition& fen) {
+    const Checkers c = CheckersOf(fen);
+    if (c.Count != 2) {
+        return c.Count > 2;
+    }
+    return c.Pawns + c.Knights == 2 || c.Bishops == 2 || (c.Pawns == 1 && c.Diagonals == 1);
+}
+
 FenFault ParseCastling(const std::string& text, FenPosition& fen) {
     std::memset(fen.Castling, 0, sizeof fen.Castling);
     if (text == "-") {
@@ -222,6 +274,9 @@ FenFault ParseFen(const std::vector<std::string>& fields, FenPosition& fen) {
         return FenFault::SideField;
     }
     fen.SideToMove = fields[1] == "w" ? White : Black;
+    if (CheckNoMoveGives(fen)) {
+        return FenFault::ImpossibleCheck;
+    }
     fault = ParseCastling(fields[2], fen);
     if (fault == FenFault::FenOk) {
         fault = ParseEpSquare(fields[3], fen);

@@ -41,6 +41,8 @@ enum class FenFault : std::int16_t {
     HalfMoveClock,
     MoveNumber,
     OpponentInCheck,
+    ImpossibleCheck,  // checking pieces that no last move can bring together
+    Count,            // no fault: the number of the above, for the tables of their texts
 };
 
 // The four to six fields of a FEN. Castling rights the pieces cannot have are dropped later.

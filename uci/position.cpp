@@ -1,5 +1,7 @@
 #include "uci/position.h"
 
+#include <iterator>
+
 #include "book/book.h"
 #include "record/game_move.h"
 #include "rules/fen.h"
@@ -70,7 +72,9 @@ const char* FenFaultText(rules::FenFault fault) {
         "bad half-move clock",
         "bad move number",
         "the side not to move is in check",
+        "a check by these pieces that no move gives",
     };
+    static_assert(std::size(texts) == static_cast<std::size_t>(rules::FenFault::Count));
     return texts[static_cast<int>(fault)];
 }
 

@@ -72,6 +72,35 @@ TEST(Fen, TheSideNotToMoveInCheckIsSeenAfterSetUp) {
     EXPECT_FALSE(rules::OpponentInCheck());
 }
 
+// A last move gives check with the piece moved and at most one line it opened.
+TEST(Fen, ChecksThatNoMoveGivesAreRefused) {
+    const struct {
+        const char* Fen;
+        FenFault Fault;
+    } cases[] = {
+        {"4r2k/8/8/8/8/3n1n2/8/4K3 w - - 0 1", FenFault::ImpossibleCheck},  // three
+        {"4r2k/8/8/q7/7b/8/8/4K3 w - - 0 1", FenFault::ImpossibleCheck},    // three lines
+        {"7k/8/8/8/8/3n1n2/8/4K3 w - - 0 1", FenFault::ImpossibleCheck},    // two knights
+        {"7k/8/8/8/3p1p2/4K3/8/8 w - - 0 1", FenFault::ImpossibleCheck},    // two pawns
+        {"8/8/4k3/3P2N1/8/8/8/7K b - - 0 1", FenFault::ImpossibleCheck},    // pawn, knight
+        {"4k3/8/8/1B5B/8/8/8/K7 b - - 0 1", FenFault::ImpossibleCheck},     // two bishops
+        {"7k/8/8/8/7b/8/3p4/4K3 w - - 0 1", FenFault::ImpossibleCheck},     // pawn, bishop
+        {"7k/8/8/8/7q/8/3p4/4K3 w - - 0 1", FenFault::ImpossibleCheck},     // pawn, diagonal
+        {"4r2k/8/8/8/8/5n2/8/4K3 w - - 0 1", FenFault::FenOk},              // knight, rook
+        {"7k/8/8/8/7b/5n2/8/4K3 w - - 0 1", FenFault::FenOk},               // knight, bishop
+        {"4r2k/8/8/8/7b/8/8/4K3 w - - 0 1", FenFault::FenOk},               // rook, bishop
+        {"4k3/8/8/1B5Q/8/8/8/K7 b - - 0 1", FenFault::FenOk},               // bishop, queen
+        {"4r2k/8/8/8/8/8/3p4/4K3 w - - 0 1", FenFault::FenOk},              // pawn, file
+        {"3Rk3/8/8/8/8/8/8/4R1K1 b - - 0 1", FenFault::FenOk},              // rook, rook
+        {"4k2Q/8/8/8/8/8/8/4Q1K1 b - - 0 1", FenFault::FenOk},              // queen, queen
+        {"7k/8/8/8/8/8/3p4/4K3 w - - 0 1", FenFault::FenOk},                // one pawn
+    };
+    for (const auto& c : cases) {
+        rules::FenPosition fen;
+        EXPECT_EQ(c.Fault, rules::ParseFenText(c.Fen, fen)) << c.Fen;
+    }
+}
+
 // The start is set up again to replay the game; one that cannot be read leaves the game alone.
 TEST(Fen, AStartThatCannotBeReadIsNotSetUp) {
     ASSERT_EQ(1, SetUpFen("4k3/8/8/8/8/8/8/4K2R w K - 0 7"));

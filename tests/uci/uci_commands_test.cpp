@@ -151,6 +151,7 @@ TEST_F(UciTest, RefusedPositionLeavesNoPosition) {
         "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - -1 1",
         "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 x",
         "position fen 4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",
+        "position fen 4r2k/8/8/8/8/3n1n2/8/4K3 w - - 0 1",
         "position fen 4k3/8/8/8/8/8/8/4KK2 w - - 0 1",
         "position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
         "position fen QQQQk3/QQQQ4/QQ6/8/8/8/8/4K3 w - - 0 1",
