@@ -91,7 +91,7 @@ bool OpeningLineShown() {
 
 }  // namespace
 
-int RecordAndCheckDraw(std::int16_t, std::int16_t, int m) {
+int RecordAndCheckDraw(int m) {
     const rules::Move move = rules::MoveStack[m];
     if (rules::RecordGameMove(m) == 0) {
         ShowResult(GameTooLongText);
@@ -110,7 +110,7 @@ int PlayGameMove(int m) {
     const rules::Move played = rules::MoveStack[m];
     ListAddMove(played);
     PrintMove(played);
-    if (RecordAndCheckDraw(screen::BoardRect.X1, screen::BoardRect.Y1, m) == 0) {
+    if (RecordAndCheckDraw(m) == 0) {
         return 0;
     }
     rules::AppendGameMoveText(played);

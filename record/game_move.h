@@ -20,9 +20,8 @@ int PlayGameMove(int m);
 // (no such move, the own king left attacked, or the GameRecord full).
 std::int16_t PlayMoveText(const std::string& text);
 // Records game move MoveStack[m], redraws its squares, clicks and tests the draws, showing what
-// ended the game in the result line. dx and dy place the board on screen; the board view draws
-// at its fixed corner (17, 42), where every caller puts it. 1 recorded, 0 taken back.
-int RecordAndCheckDraw(std::int16_t dx, std::int16_t dy, int m);
+// ended the game in the result line. 1 recorded, 0 taken back.
+int RecordAndCheckDraw(int m);
 void ShowOpeningLine();  // the game's first six half-moves in the information panel
 // A new game: the book closed, every game state reset and the panels that show it drawn.
 void StartNewGame();

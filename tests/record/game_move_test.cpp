@@ -9,7 +9,6 @@
 #include "rules/move_entry.h"
 #include "rules/movegen.h"
 #include "rules/record_move.h"
-#include "screen/layout.h"
 #include "tests/rules/position_fixture.h"
 
 namespace {
@@ -116,7 +115,7 @@ TEST(RecordAndCheckDraw, FullGameRecordEndsTheGameAndRefusesMore) {
     rules::CollapseRoot();
     rules::GenerateMoves(1);
     rules::MakeMove(rules::ListStart[0]);
-    record::RecordAndCheckDraw(screen::BoardRect.X1, screen::BoardRect.Y1, rules::ListStart[0]);
+    record::RecordAndCheckDraw(rules::ListStart[0]);
     EXPECT_EQ(0, std::memcmp(before, rules::Board, sizeof before));
     EXPECT_EQ(rules::GameRecordSize, rules::HistoryIndex);
     EXPECT_EQ(0, rules::Ply);
