@@ -201,19 +201,19 @@ bool RightHolds(const FenPosition& fen, int king, int rook, Side side) {
 }
 
 void SetSideCastling(const FenPosition& fen, Side side, bool kingSide, bool queenSide) {
-    const int king = side == White ? 25 : 95;
-    kingSide = kingSide && RightHolds(fen, king, king + 3, side);
-    queenSide = queenSide && RightHolds(fen, king, king - 4, side);
+    const int king = KingHome(side);
+    kingSide = kingSide && RightHolds(fen, king, king + KingSideRookStep, side);
+    queenSide = queenSide && RightHolds(fen, king, king + QueenSideRookStep, side);
     if (!kingSide) {
-        TouchCount[king + 3] = 1;
+        TouchCount[king + KingSideRookStep] = 1;
     }
     if (!queenSide) {
-        TouchCount[king - 4] = 1;
+        TouchCount[king + QueenSideRookStep] = 1;
     }
     if (!kingSide && !queenSide) {
         TouchCount[king] = 1;
         const PieceCode k = static_cast<PieceCode>(side * King);
-        if (fen.Board[king + 2] == k || fen.Board[king - 2] == k) {
+        if (fen.Board[king + CastlingKingStep] == k || fen.Board[king - CastlingKingStep] == k) {
             HasCastledOf(side) = 1;
         }
     }
@@ -247,8 +247,8 @@ std::string CastlingText() {
     const char* letters = "KQkq";
     for (int i = 0; i < 4; ++i) {
         const Side side = i < 2 ? White : Black;
-        const int king = side == White ? 25 : 95;
-        const int rook = i % 2 == 0 ? king + 3 : king - 4;
+        const int king = KingHome(side);
+        const int rook = king + (i % 2 == 0 ? KingSideRookStep : QueenSideRookStep);
         if (Board[king] == side * King && TouchCount[king] == 0 && Board[rook] == side * Rook &&
             TouchCount[rook] == 0) {
             text += letters[i];
@@ -305,8 +305,9 @@ FenFault ParseFenText(const std::string& text, FenPosition& fen) {
     }
     for (int i = 0; i < 4; ++i) {
         const Side side = i < 2 ? White : Black;
-        const int king = side == White ? 25 : 95;
-        if (fen.Castling[i] && !RightHolds(fen, king, i % 2 == 0 ? king + 3 : king - 4, side)) {
+        const int king = KingHome(side);
+        const int rook = king + (i % 2 == 0 ? KingSideRookStep : QueenSideRookStep);
+        if (fen.Castling[i] && !RightHolds(fen, king, rook, side)) {
             return FenFault::CastlingRights;
         }
     }

@@ -71,8 +71,8 @@ void NewGame() {
     ReplayEnd = 0;
     std::memcpy(Board, InitialBoard, sizeof Board);
     IndexPieces();
-    WhiteKingSquare = 25;
-    BlackKingSquare = 95;
+    WhiteKingSquare = WhiteKingHome;
+    BlackKingSquare = BlackKingHome;
     std::memset(HasCastled, 0, sizeof HasCastled);
     std::memset(TouchCount, 0, sizeof TouchCount);
     EpTarget[0] = 0;

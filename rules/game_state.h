@@ -25,6 +25,15 @@ inline constexpr int HistorySize = GameRecordSize + MaxPly + 1;  // game plus a 
 inline constexpr std::int16_t NoCastling = 0;
 inline constexpr std::int16_t KingSideCastling = 1;
 inline constexpr std::int16_t QueenSideCastling = 2;
+// Where castling starts: the kings' squares, and the rooks' as steps from their king's.
+inline constexpr Square WhiteKingHome = 25;   // e1
+inline constexpr Square BlackKingHome = 95;   // e8
+inline constexpr int KingSideRookStep = 3;    // h1, h8
+inline constexpr int QueenSideRookStep = -4;  // a1, a8
+inline constexpr int CastlingKingStep = 2;    // the king's way on either side: g1, c1
+constexpr Square KingHome(Side side) {
+    return side == White ? WhiteKingHome : BlackKingHome;
+}
 
 struct Move {
     std::int16_t From;

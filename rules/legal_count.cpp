@@ -19,7 +19,9 @@ inline constexpr Bits Rank3 = Rank1 << 16;
 inline constexpr Bits Rank6 = Rank1 << 40;
 inline constexpr Bits Rank8 = Rank1 << 56;
 inline constexpr int FirstLine = 0, LastLine = 7, FirstJump = 8, LastJump = 15;
-inline constexpr int FirstStraight = 4;  // lines 0..3 are diagonals, 4..7 ranks and files
+inline constexpr int FirstStraight = 4;     // lines 0..3 are diagonals, 4..7 ranks and files
+inline constexpr Square LastOfRank2 = 38;   // h2
+inline constexpr Square FirstOfRank7 = 81;  // a7
 
 // The squares of each line from a square to the edge, and the jumps of a king, a knight and the
 // other side's pawns, by bit.
@@ -265,14 +267,14 @@ int CountPinnedPawn(const Position& p, int bit) {
     const int s = SquareBits.Square[bit];
     const int offset = DirectionOffsets[PinLineOf(p, bit)];
     const int forward = 10 * p.Mover;
-    const bool promotes = p.Mover == White ? s >= 81 : s <= 38;
+    const bool promotes = p.Mover == White ? s >= FirstOfRank7 : s <= LastOfRank2;
     const int each = promotes ? 4 : 1;
     if (offset == forward || offset == -forward) {
         const int t = s + forward;
         if (Board[t] != 0) {
             return 0;
         }
-        const bool onStartRank = p.Mover == White ? s <= 38 : s >= 81;
+        const bool onStartRank = p.Mover == White ? s <= LastOfRank2 : s >= FirstOfRank7;
         const bool doubleStep = onStartRank && Board[t + forward] == 0 &&
                                 (p.Targets & SquareBits.Bit[t + forward]) != 0;
         return ((p.Targets & SquareBits.Bit[t]) != 0 ? each : 0) + (doubleStep ? 1 : 0);
@@ -315,19 +317,23 @@ inline bool CastlingPathFree(int first, int last) {
 
 // Castling out of check is never counted; the king may neither pass nor reach an attacked square.
 int CountCastling(const Position& p) {
-    const int home = p.Mover == White ? 25 : 95;
+    const int home = KingHome(p.Mover);
     if (p.Checks != 0 || p.King != home || TouchCount[home] != 0) {
         return 0;
     }
     const PieceCode rook = static_cast<PieceCode>(p.Mover * Rook);
     const auto safe = [&p](int s) { return !Attacked(p.Other, p.Mover, BitOf(s), p.Occupied); };
     int n = 0;
-    if (Board[home + 3] == rook && TouchCount[home + 3] == 0 &&
-        CastlingPathFree(home + 1, home + 2) && safe(home + 1) && safe(home + 2)) {
+    const int kingSideRook = home + KingSideRookStep;
+    const int queenSideRook = home + QueenSideRookStep;
+    if (Board[kingSideRook] == rook && TouchCount[kingSideRook] == 0 &&
+        CastlingPathFree(home + 1, kingSideRook - 1) && safe(home + 1) &&
+        safe(home + CastlingKingStep)) {
         ++n;
     }
-    if (Board[home - 4] == rook && TouchCount[home - 4] == 0 &&
-        CastlingPathFree(home - 3, home - 1) && safe(home - 1) && safe(home - 2)) {
+    if (Board[queenSideRook] == rook && TouchCount[queenSideRook] == 0 &&
+        CastlingPathFree(queenSideRook + 1, home - 1) && safe(home - 1) &&
+        safe(home - CastlingKingStep)) {
         ++n;
     }
     return n;

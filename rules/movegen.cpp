@@ -163,22 +163,23 @@ inline Move* AddCastling(Move* next, int king, int to, int type) {
     return next;
 }
 
-// The king's start square is 25 or 95; the rooks stand at king + 3 and king - 4.
 template <Side S>
 Move* GenerateCastling(Move* next) {
-    constexpr int king = S == White ? 25 : 95;
+    constexpr int king = KingHome(S);
     const Square kingSquare = S == White ? WhiteKingSquare : BlackKingSquare;
     if (kingSquare != king || TouchCount[king] != 0) {
         return next;
     }
-    if (Board[king + 3] == S * Rook && TouchCount[king + 3] == 0 && Board[king + 1] == 0 &&
+    constexpr int kingSideRook = king + KingSideRookStep;
+    constexpr int queenSideRook = king + QueenSideRookStep;
+    if (Board[kingSideRook] == S * Rook && TouchCount[kingSideRook] == 0 && Board[king + 1] == 0 &&
         Board[king + 2] == 0 && NoneAttacked(king, king + 1, king + 2, -S)) {
-        next = AddCastling(next, king, king + 2, KingSideCastling);
+        next = AddCastling(next, king, king + CastlingKingStep, KingSideCastling);
     }
-    if (Board[king - 4] == S * Rook && TouchCount[king - 4] == 0 && Board[king - 1] == 0 &&
-        Board[king - 2] == 0 && Board[king - 3] == 0 &&
+    if (Board[queenSideRook] == S * Rook && TouchCount[queenSideRook] == 0 &&
+        Board[king - 1] == 0 && Board[king - 2] == 0 && Board[king - 3] == 0 &&
         NoneAttacked(king, king - 1, king - 2, -S)) {
-        next = AddCastling(next, king, king - 2, QueenSideCastling);
+        next = AddCastling(next, king, king - CastlingKingStep, QueenSideCastling);
     }
     return next;
 }
