@@ -19,7 +19,12 @@ bool MovedByComputer[rules::GameRecordSize + 1];
 namespace {
 
 inline constexpr char PersonName[] = "Spieler";
+inline constexpr char OpenResult[] = "*";
+inline constexpr char EndedTermination[] = "normal";  // by the rules, whichever rule it was
+inline constexpr char OpenTermination[] = "unterminated";
 inline constexpr int LineLength = 80;
+inline constexpr char FirstPrintable = ' ';
+inline constexpr char Delete = '\x7f';
 
 bool SideToMoveInCheck() {
     return rules::SideToMove == rules::White
@@ -27,8 +32,9 @@ bool SideToMoveInCheck() {
                : rules::IsAttacked(rules::BlackKingSquare, rules::White) == 1;
 }
 
-// Why the game ended under a rule of its own; empty for mate, stalemate and open games.
-std::string Termination() {
+// Why the game ended under a rule of its own, as the result line says it; empty for mate,
+// stalemate and open games.
+std::string EndReason() {
     if (rules::FiftyMoveDraw) {
         return "Remis (50 Zuege-Regel)";
     }
@@ -47,23 +53,26 @@ rules::Side SideOf(int k) {
     return first ? rules::StartSide : static_cast<rules::Side>(-rules::StartSide);
 }
 
-// Who played the side: the person, the computer, or both; the other side's opponent when the
-// side has not moved yet.
-std::string SideName(rules::Side side) {
-    bool person = false;
-    bool computer = false;
+// The side's last half-move, 0 before its first.
+int LastHalfMoveOf(rules::Side side) {
+    int last = 0;
     for (int k = 1; k <= rules::HistoryIndex; ++k) {
-        if (SideOf(k) == side) {
-            (MovedByComputer[k] ? computer : person) = true;
-        }
+        last = SideOf(k) == side ? k : last;
     }
-    if (person && computer) {
-        return PlayerName() + ", " + platform::ProgramName;
+    return last;
+}
+
+// Who played the side's last half-move: a game file names one player a side, and the loader
+// takes a side named as the computer for the computer's. Before the side's first move, the
+// opponent of whoever played the other side; in a game without moves the person has white.
+std::string SideName(rules::Side side) {
+    const int last = LastHalfMoveOf(side);
+    if (last > 0) {
+        return MovedByComputer[last] ? platform::ProgramName : PlayerName();
     }
-    if (person || computer) {
-        return person ? PlayerName() : platform::ProgramName;
-    }
-    return side == rules::White ? PlayerName() : platform::ProgramName;
+    const int other = LastHalfMoveOf(static_cast<rules::Side>(-side));
+    const bool computer = other > 0 ? !MovedByComputer[other] : side == rules::Black;
+    return computer ? platform::ProgramName : PlayerName();
 }
 
 std::string Tag(const std::string& name, const std::string& value) {
@@ -88,6 +97,7 @@ std::string ElapsedComment(int k) {
     return text;
 }
 
+// The moves, the reason the game ended as a comment, the result.
 std::vector<std::string> MoveTokens(const std::string& result) {
     std::vector<std::string> tokens;
     const std::vector<std::string> sans = rules::GameSan();
@@ -104,6 +114,10 @@ std::vector<std::string> MoveTokens(const std::string& result) {
         }
         tokens.push_back(sans[i]);
         tokens.push_back(ElapsedComment(k));
+    }
+    const std::string reason = EndReason();
+    if (!reason.empty()) {
+        tokens.push_back("{" + reason + "}");
     }
     tokens.push_back(result);
     return tokens;
@@ -128,9 +142,15 @@ std::string Wrapped(const std::vector<std::string>& tokens) {
 
 }  // namespace
 
+// A control byte in a tag would end its line for other readers.
 std::string PlayerName() {
-    const std::string user = platform::EnvironmentText("USER");
-    return user.empty() ? PersonName : user;
+    std::string name;
+    for (const char c : platform::EnvironmentText("USER")) {
+        if (static_cast<unsigned char>(c) >= FirstPrintable && c != Delete) {
+            name += c;
+        }
+    }
+    return name.empty() ? PersonName : name;
 }
 
 std::string GameResult() {
@@ -143,11 +163,11 @@ std::string GameResult() {
     if (rules::FiftyMoveDraw || rules::RepetitionDraw || (rules::GameOver && !rules::GameTooLong)) {
         return "1/2-1/2";
     }
-    return "*";
+    return OpenResult;
 }
 
 bool GameEnded() {
-    return rules::GameTooLong || GameResult() != "*";
+    return rules::GameTooLong || GameResult() != OpenResult;
 }
 
 std::string GamePgn() {
@@ -164,10 +184,7 @@ std::string GamePgn() {
         text += Tag("SetUp", "1");
     }
     text += Tag("Stufe", engine::LevelText());
-    const std::string termination = Termination();
-    if (!termination.empty()) {
-        text += Tag("Termination", termination);
-    }
+    text += Tag("Termination", result == OpenResult ? OpenTermination : EndedTermination);
     return text + "\n" + Wrapped(MoveTokens(result)) + "\n";
 }
 

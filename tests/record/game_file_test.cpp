@@ -55,9 +55,9 @@ TEST_F(GameFile, ADrawNamesItsRule) {
     Play("g1f3\rg8f6\rf3g1\rf6g8\rg1f3\rg8f6\rf3g1\rf6g8\rg1f3\rg8f6\r");
     const std::string games = Games();
     EXPECT_NE(std::string::npos, games.find("[Result \"1/2-1/2\"]\n")) << games;
-    EXPECT_NE(std::string::npos, games.find("[Termination \"3xStellungswiederholung\"]\n"))
-        << games;
-    EXPECT_EQ(games.size() - 11, games.rfind("} 1/2-1/2\n\n")) << games;
+    EXPECT_NE(std::string::npos, games.find("[Termination \"normal\"]\n")) << games;
+    const std::string end = "{3xStellungswiederholung} 1/2-1/2\n\n";
+    EXPECT_EQ(games.size() - end.size(), games.rfind(end)) << games;
 }
 
 TEST_F(GameFile, OpenGamesAreWrittenAtANewGameAndAtTheEnd) {
