@@ -80,17 +80,24 @@ TEST_F(PgnWrite, EachSideIsNamedByWhoPlayedItLast) {
     }
 }
 
-// The loader takes the side named Rochadix as the computer's: a game where both played a side
-// is written again as it was read.
-TEST_F(PgnWrite, AGameOfMixedSidesLoadsBackUnderTheSameNames) {
-    Play("e2e4\rsp\rsp\rb8c6\r");
-    const std::string fen = rules::CurrentFen();
-    const std::string written = record::GamePgn();
-    ASSERT_EQ(1, record::KeepGame());
-    Play("an\r");
-    ASSERT_EQ(1, record::LoadGameFile(record::GamesFile, 1));
-    EXPECT_EQ(fen, rules::CurrentFen());
-    EXPECT_EQ(written, record::GamePgn());
+// The loader takes the side named Rochadix as the computer's: a game where both played a side,
+// and one with the reason of its end in a comment, are written again as they were read.
+TEST_F(PgnWrite, GamesLoadBackAsTheyWereWritten) {
+    const char* const games[] = {
+        "e2e4\rsp\rsp\rb8c6\r",
+        "g1f3\rg8f6\rf3g1\rf6g8\rg1f3\rg8f6\rf3g1\rf6g8\rg1f3\rg8f6\r",
+    };
+    for (int n = 1; n <= 2; ++n) {
+        NewGame(nullptr);
+        Play(games[n - 1]);
+        const std::string fen = rules::CurrentFen();
+        const std::string written = record::GamePgn();
+        ASSERT_EQ(1, record::KeepGame());
+        Play("an\r");
+        ASSERT_EQ(1, record::LoadGameFile(record::GamesFile, n));
+        EXPECT_EQ(fen, rules::CurrentFen());
+        EXPECT_EQ(written, record::GamePgn());
+    }
 }
 
 TEST_F(PgnWrite, EndedGamesTerminateNormallyWithTheirReasonInAComment) {
