@@ -32,8 +32,7 @@ bool SideToMoveInCheck() {
                : rules::IsAttacked(rules::BlackKingSquare, rules::White) == 1;
 }
 
-// Why the game ended under a rule of its own, as the result line says it; empty for mate,
-// stalemate and open games.
+// In words, why the game ended under a rule of its own; empty for mate, stalemate and open games.
 std::string EndReason() {
     if (rules::FiftyMoveDraw) {
         return "Remis (50 Zuege-Regel)";

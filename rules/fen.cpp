@@ -106,7 +106,7 @@ struct Checkers {
 Checkers CheckersOf(const FenPosition& fen) {
     const int mover = fen.SideToMove;
     const int other = -mover;
-    int king = 0;
+    int king = 0;  // the one king CheckMaterial found
     while (fen.Board[king] != mover * King) {
         ++king;
     }
