@@ -1,7 +1,6 @@
 #include "record/game_load.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "devices/sound.h"
@@ -166,10 +165,17 @@ int PlayLoaded(const std::string& fen, const PgnGame& game, const std::vector<st
     return played;
 }
 
+// The games counted as they are passed over, then the last one read again from its start.
 std::int32_t FindLastGame(PgnText& text, PgnGame& game) {
     std::int32_t count = 0;
-    for (PgnGame next; ReadPgnGame(text, next) == 1; ++count) {
-        std::swap(game, next);
+    std::int64_t last = 0;
+    for (std::int64_t start = PgnPosition(text); SkipPgnGame(text) == 1;
+         start = PgnPosition(text)) {
+        last = start;
+        ++count;
+    }
+    if (count > 0 && !text.ReadFailed && SeekPgnText(text, last) == 1) {
+        ReadPgnGame(text, game);
     }
     return count;
 }

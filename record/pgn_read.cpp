@@ -1,5 +1,6 @@
 #include "record/pgn_read.h"
 
+#include <array>
 #include <cctype>
 #include <string_view>
 
@@ -17,12 +18,24 @@ inline constexpr std::int32_t PartLimit = 100000;      // digits beyond it are n
 inline constexpr std::int32_t MinutesLimit = 1000000;  // a reading stops growing here
 inline constexpr std::int32_t MostMinutes = 6000;      // a time of at most 100 hours is read
 
-bool IsResult(const std::string& token) {
+// Whether a byte may be part of a symbol: no white space, no delimiter. A table, because every
+// byte of a file passes this test.
+constexpr std::array<bool, 256> SymbolCharacters = [] {
+    std::array<bool, 256> symbol{};
+    for (int c = 0; c < 256; ++c) {
+        const bool space = c == ' ' || (c >= '\t' && c <= '\r');
+        symbol[static_cast<std::size_t>(c)] =
+            !space && Delimiters.find(static_cast<char>(c)) == std::string_view::npos;
+    }
+    return symbol;
+}();
+
+bool IsResult(std::string_view token) {
     return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
 }
 
 bool IsSymbolCharacter(int c) {
-    return !std::isspace(c) && Delimiters.find(static_cast<char>(c)) == std::string_view::npos;
+    return c != EndOfText && SymbolCharacters[static_cast<std::size_t>(c)];
 }
 
 // "%emt 0:00:05" or "%clk 1:59:30.5", a comment's command: the time in hundredths, or -1.
@@ -53,35 +66,78 @@ std::int32_t CommandTime(std::string_view command, bool& clock) {
     return (minutes * 60 + part) * 100;
 }
 
-bool Refill(PgnText& text) {
-    if (text.File == nullptr) {
-        return false;
+// At least count characters unread in Buffer, unless the text ends first: true when there are.
+bool Fill(PgnText& text, std::size_t count) {
+    while (text.Buffer.size() - text.At < count) {
+        if (text.File == nullptr) {
+            return false;
+        }
+        // The character before At stays: it tells whether At starts a line.
+        const std::size_t consumed = text.At > 0 ? text.At - 1 : 0;
+        text.Buffer.erase(0, consumed);
+        text.At -= consumed;
+        text.Consumed += static_cast<std::int64_t>(consumed);
+        const std::size_t kept = text.Buffer.size();
+        text.Buffer.resize(kept + PgnBufferSize);
+        const std::size_t n = std::fread(text.Buffer.data() + kept, 1, PgnBufferSize, text.File);
+        text.Buffer.resize(kept + n);
+        if (n == 0) {
+            text.ReadFailed = std::ferror(text.File) != 0;
+            return false;
+        }
     }
-    text.Buffer.resize(PgnBufferSize);
-    const std::size_t n = std::fread(text.Buffer.data(), 1, PgnBufferSize, text.File);
-    text.Buffer.resize(n);
-    text.At = 0;
-    if (n == 0) {
-        text.ReadFailed = std::ferror(text.File) != 0;
-    }
-    return n > 0;
+    return true;
 }
 
 int Peek(PgnText& text) {
-    if (text.At == text.Buffer.size() && !Refill(text)) {
+    if (text.At == text.Buffer.size() && !Fill(text, 1)) {
         return EndOfText;
     }
     return static_cast<unsigned char>(text.Buffer[text.At]);
 }
 
+char Before(const PgnText& text) {
+    return text.At > 0 ? text.Buffer[text.At - 1] : '\n';
+}
+
 void Advance(PgnText& text) {
-    text.Before = text.Buffer[text.At++];
+    ++text.At;
+}
+
+// Passes over the characters for which more(c) holds, appending them to kept when given; a
+// whole stretch of the buffer at a time, since most of a file goes through here.
+template <typename More>
+void AdvanceWhile(PgnText& text, More more, std::string* kept) {
+    while (Peek(text) != EndOfText) {
+        const char* begin = text.Buffer.data() + text.At;
+        const char* end = text.Buffer.data() + text.Buffer.size();
+        const char* stop = begin;
+        while (stop != end && more(static_cast<unsigned char>(*stop))) {
+            ++stop;
+        }
+        if (kept != nullptr) {
+            kept->append(begin, stop);
+        }
+        text.At += static_cast<std::size_t>(stop - begin);
+        if (stop != end) {
+            return;
+        }
+    }
+}
+
+// A '[' and a letter at the start of a line: a tag section, also where a comment left open
+// would swallow it.
+bool TagSectionStarts(PgnText& text) {
+    return Peek(text) == '[' && Before(text) == '\n' && Fill(text, 2) &&
+           std::isalpha(static_cast<unsigned char>(text.Buffer[text.At + 1]));
 }
 
 void SkipByteOrderMark(PgnText& text) {
-    Peek(text);
-    if (text.Buffer.compare(text.At, ByteOrderMark.size(), ByteOrderMark) == 0) {
-        text.At += ByteOrderMark.size();
+    Fill(text, ByteOrderMark.size());
+    if (text.Buffer.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0) {
+        text.Buffer.erase(0, ByteOrderMark.size());
+        text.Start = static_cast<std::int64_t>(ByteOrderMark.size());
+        text.Consumed = text.Start;
     }
 }
 
@@ -105,17 +161,14 @@ struct Reader {
     }
 
     void SkipLine() {
-        for (int c = Peek(Text); c != EndOfText && c != '\n'; c = Peek(Text)) {
-            Advance(Text);
-        }
+        AdvanceWhile(
+            Text, [](unsigned char c) { return c != '\n'; }, nullptr);
     }
 
     void ReadToken() {
         Token.clear();
-        for (int c = Peek(Text); c != EndOfText && IsSymbolCharacter(c); c = Peek(Text)) {
-            Token += static_cast<char>(c);
-            Advance(Text);
-        }
+        AdvanceWhile(
+            Text, [](unsigned char c) { return SymbolCharacters[c]; }, &Token);
     }
 
     // The rest of a tag's line up to its ']'.
@@ -138,7 +191,12 @@ struct Reader {
     // false when the line ends first.
     bool ReadString() {
         Value.clear();
+        const auto plain = [](unsigned char c) { return c != '"' && c != '\\' && c != '\n'; };
         for (int c = Peek(Text); c != EndOfText && c != '\n'; c = Peek(Text)) {
+            if (plain(static_cast<unsigned char>(c))) {
+                AdvanceWhile(Text, plain, &Value);
+                continue;
+            }
             Advance(Text);
             if (c == '"') {
                 return true;
@@ -156,8 +214,7 @@ struct Reader {
     void Tag() {
         SkipBlanks();
         Token.clear();
-        for (int c = Peek(Text); c != EndOfText && IsSymbolCharacter(c) && c != '"';
-             c = Peek(Text)) {
+        for (int c = Peek(Text); IsSymbolCharacter(c) && c != '"'; c = Peek(Text)) {
             Token += static_cast<char>(c);
             Advance(Text);
         }
@@ -181,7 +238,7 @@ struct Reader {
     // After '[' in a comment: a command such as [%emt 0:00:05], the time of the move before.
     void Command() {
         Value.clear();
-        for (int c = Peek(Text); c != EndOfText && c != '}'; c = Peek(Text)) {
+        for (int c = Peek(Text); c != EndOfText && c != '}' && c != '\n'; c = Peek(Text)) {
             Advance(Text);
             if (c == ']') {
                 break;
@@ -198,18 +255,25 @@ struct Reader {
         }
     }
 
-    // After '{': up to '}'; the main line's comments carry the times.
-    void Comment() {
-        for (int c = Peek(Text); c != EndOfText; c = Peek(Text)) {
+    // After '{': up to '}'; the main line's comments carry the times. False when the comment is
+    // left open, which a tag section or the end of the text shows.
+    bool Comment() {
+        const auto plain = [](unsigned char c) { return c != '}' && c != '[' && c != '\n'; };
+        for (int c = Peek(Text); c != EndOfText && !TagSectionStarts(Text); c = Peek(Text)) {
+            if (plain(static_cast<unsigned char>(c))) {
+                AdvanceWhile(Text, plain, nullptr);
+                continue;
+            }
             Advance(Text);
             if (c == '}') {
-                return;
+                return true;
             }
             if (c == '[' && Depth == 0 && Game != nullptr) {
                 Command();
             }
         }
         Damaged(PgnDamage::OpenComment);
+        return false;
     }
 
     void AddMove() {
@@ -245,7 +309,8 @@ struct Reader {
             return false;
         }
         Token.erase(0, move);
-        if (Token[0] == '$' || Token == "e.p." || Token == "ep" ||
+        const std::string_view token = Token;
+        if (token[0] == '$' || token == "e.p." || token == "ep" ||
             Token.find_first_not_of("!?") == std::string::npos) {
             return false;
         }
@@ -255,7 +320,7 @@ struct Reader {
 
     // One element of the text: true when it ends the game.
     bool Step(int c) {
-        if ((c == '%' && Text.Before == '\n') || c == ';') {
+        if ((c == '%' && Before(Text) == '\n') || c == ';') {
             SkipLine();
             return false;
         }
@@ -266,7 +331,7 @@ struct Reader {
         if (c == '[') {
             Tag();
         } else if (c == '{') {
-            Comment();
+            return !Comment();
         } else if (c == '(') {
             ++Depth;
         } else if (c == ')' && Depth > 0) {
@@ -307,6 +372,30 @@ void OpenPgnFile(PgnText& text, std::FILE* file) {
     text = PgnText();
     text.File = file;
     SkipByteOrderMark(text);
+}
+
+std::int64_t PgnPosition(const PgnText& text) {
+    return text.Consumed + static_cast<std::int64_t>(text.At);
+}
+
+int SeekPgnText(PgnText& text, std::int64_t position) {
+    if (text.File == nullptr) {
+        text.At = static_cast<std::size_t>(position - text.Consumed);
+        return 1;
+    }
+    // From the character before it, which tells whether the position starts a line.
+    const std::int64_t from = position > text.Start ? position - 1 : position;
+    if (std::fseek(text.File, static_cast<long>(from), SEEK_SET) != 0) {
+        text.ReadFailed = true;
+        return 0;
+    }
+    text.Buffer.clear();
+    text.At = 0;
+    text.Consumed = from;
+    if (from < position && Fill(text, 1)) {
+        text.At = 1;
+    }
+    return text.ReadFailed ? 0 : 1;
 }
 
 int ReadPgnGame(PgnText& text, PgnGame& game) {

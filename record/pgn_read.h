@@ -14,7 +14,7 @@ namespace record {
 enum class PgnDamage : std::int16_t {
     None,
     OpenVariation,  // a variation not closed before a tag section, the result or the end
-    OpenComment,    // a comment not closed before the end of the text
+    OpenComment,    // a comment not closed before a tag section or the end
     OpenTagString,  // a tag's string not closed on its line
 };
 
@@ -32,9 +32,10 @@ inline constexpr std::size_t PgnBufferSize = 65536;  // bytes read from a file a
 struct PgnText {
     std::FILE* File = nullptr;  // null: Buffer is the whole text
     std::string Buffer;
-    std::size_t At = 0;       // the next character in Buffer
-    char Before = '\n';       // the character before it: '%' escapes a line only at its start
-    bool ReadFailed = false;  // the file could not be read to its end
+    std::size_t At = 0;         // the next character in Buffer; the one before it stays there
+    std::int64_t Consumed = 0;  // characters of the text before Buffer
+    std::int64_t Start = 0;     // where the text begins, after a byte-order mark
+    bool ReadFailed = false;    // the file could not be read to its end
 };
 
 // The text from its start, a UTF-8 byte-order mark passed over.
@@ -44,6 +45,9 @@ void OpenPgnFile(PgnText& text, std::FILE* file);  // the caller closes the file
 int ReadPgnGame(PgnText& text, PgnGame& game);
 // The next game passed over with nothing of it kept: 1 passed, 0 none left (or ReadFailed).
 int SkipPgnGame(PgnText& text);
+std::int64_t PgnPosition(const PgnText& text);  // where the next game is looked for
+// Reading goes on from a position that PgnPosition gave: 1, or 0 when the file refused it.
+int SeekPgnText(PgnText& text, std::int64_t position);
 // All games of a text, in order; a plain move list is one game.
 std::vector<PgnGame> ReadPgnGames(const std::string& text);
 std::string TagValue(const PgnGame& game, const std::string& name);  // empty when missing

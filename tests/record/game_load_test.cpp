@@ -146,6 +146,8 @@ TEST_F(GameLoad, ABrokenGameIsRefusedByNumberAndTheOthersStayReadable) {
         "[Event \"n\"]\n\n1. d4 d5 *\n";
     const char* openThenResult = "1. e4 (1. d4 d5 *\n\n1. c4 e5 *\n";
     const char* openThenTags = "[Event \"a\"]\n1. e4 (1. d4 d5\n\n[Event \"b\"]\n1. Nf3 *\n";
+    const char* openComment =
+        "1. e4 {never closed e5 *\n\n[Event \"b\"]\n\n1. d4 {[%emt 0:00:01]} d5 *\n";
     const char* d4 = "rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1";
     const char* e4e5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2";
     const Case cases[] = {
@@ -159,6 +161,8 @@ TEST_F(GameLoad, ABrokenGameIsRefusedByNumberAndTheOthersStayReadable) {
         {"1. e4 e5 (1... c5", record::LastGame, nullptr,
          "Partie 1 in t, Variante nicht geschlossen"},
         {"1. e4 (1. d4 {:)} d5) e5 *", 1, e4e5, nullptr},
+        {openComment, 1, nullptr, "Partie 1 in t, Kommentar nicht geschlossen"},
+        {openComment, 2, "rnbqkbnr/ppp1pppp/8/3p4/3P4/8/PPP1PPPP/RNBQKBNR w KQkq d6 0 2", nullptr},
         {"1. e4 {never closed e5 *", 1, nullptr, "Partie 1 in t, Kommentar nicht geschlossen"},
         {"[Event \"x]\n\n1. e4 *\n", 1, nullptr, "Partie 1 in t, Tag-Text nicht geschlossen"},
         {"1. e4 -- 2. e5 *", 1, nullptr, "Partie 1 in t, Zug 1... -- nicht m\x94glich"},
@@ -206,8 +210,8 @@ TEST_F(GameLoad, ClockCommentsGiveEachSideItsOwnTime) {
     EXPECT_EQ(69 * 3600000, rules::ClockRecord[137]);
 }
 
-// A file of thousands of games is read a buffer at a time: the game asked for, the last one
-// and LP's are found wherever the buffers cut the text.
+// A file of thousands of games, with a byte-order mark, is read a buffer at a time: the game
+// asked for, the last one and LP's are found wherever the buffers cut the text.
 TEST_F(GameLoad, TheGameAskedForIsFoundAmongThousands) {
     const char* moves[] = {"e4", "c5", "Nf3", "d6", "d4", "cxd4", "Nxd4", "Nf6", "Nc3"};
     const auto movesOf = [&](int game) {
@@ -218,11 +222,11 @@ TEST_F(GameLoad, TheGameAskedForIsFoundAmongThousands) {
         }
         return text;
     };
-    std::string file;
+    const char* results[] = {"(1. d4 d5 {[%emt 1:00:00]}) *", "1-0", "1/2-1/2"};
+    std::string file = "\xEF\xBB\xBF";
     for (int game = 1; game <= 3000; ++game) {
         file += "[Event \"Spiel " + std::to_string(game) + "\"]\n[Round \"" +
-                std::to_string(game % 7) + "\"]\n\n" + movesOf(game) +
-                (game % 3 == 0 ? "(1. d4 d5 {[%emt 1:00:00]}) *\n\n" : "*\n\n");
+                std::to_string(game % 7) + "\"]\n\n" + movesOf(game) + results[game % 3] + "\n\n";
     }
     const std::string many = (dir_ / "many.pgn").string();
     ASSERT_EQ(1, platform::ReplaceFile(many, file));
@@ -285,12 +289,18 @@ TEST_F(GameLoad, TheClipboardCarriesGamesAndPositions) {
 
 namespace {
 
-// Clock comments set the clocks; whatever a broken file holds is read without a fault.
+// Clock comments set the clocks, tag strings keep their escaped characters; whatever a broken
+// file holds is read without a fault.
 TEST(PgnRead, ClockCommentsAndBrokenTextsAreRead) {
     const std::vector<record::PgnGame> games = record::ReadPgnGames(
         "1. e4 {[%emt 0:00:05]} e5 {[%clk 1:59:30.5]} 2. Nf3 {[%emt 9:99:99:99:99:99:99]} *");
     ASSERT_EQ(1u, games.size());
     EXPECT_EQ((std::vector<std::int32_t>{500, 717000, -1}), games[0].MoveTimes);
+    const std::vector<record::PgnGame> tagged =
+        record::ReadPgnGames("[Event \"Blitz [x\"]\n[Site \"a \\\"b\\\" [c] \\\\\"]\n1. e4 *");
+    ASSERT_EQ(1u, tagged.size());
+    EXPECT_EQ("Blitz [x", record::TagValue(tagged[0], "Event"));
+    EXPECT_EQ("a \"b\" [c] \\", record::TagValue(tagged[0], "Site"));
     for (const char* text : {"{", "(((", "[Event \"", "1.", "\x01\xff\x80 ;", "[a]", "%"}) {
         for (const record::PgnGame& game : record::ReadPgnGames(text)) {
             EXPECT_EQ(game.Moves.size(), game.MoveTimes.size()) << text;
