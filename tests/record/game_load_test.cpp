@@ -289,9 +289,11 @@ TEST_F(GameLoad, TheClipboardCarriesGamesAndPositions) {
 
 namespace {
 
+class PgnRead : public ScratchDirectory {};
+
 // Clock comments set the clocks, tag strings keep their escaped characters; whatever a broken
 // file holds is read without a fault.
-TEST(PgnRead, ClockCommentsAndBrokenTextsAreRead) {
+TEST_F(PgnRead, ClockCommentsAndBrokenTextsAreRead) {
     const std::vector<record::PgnGame> games = record::ReadPgnGames(
         "1. e4 {[%emt 0:00:05]} e5 {[%clk 1:59:30.5]} 2. Nf3 {[%emt 9:99:99:99:99:99:99]} *");
     ASSERT_EQ(1u, games.size());
@@ -304,6 +306,45 @@ TEST(PgnRead, ClockCommentsAndBrokenTextsAreRead) {
     for (const char* text : {"{", "(((", "[Event \"", "1.", "\x01\xff\x80 ;", "[a]", "%"}) {
         for (const record::PgnGame& game : record::ReadPgnGames(text)) {
             EXPECT_EQ(game.Moves.size(), game.MoveTimes.size()) << text;
+        }
+    }
+}
+
+// A file is read a buffer at a time: with the cut between two buffers at every place of a
+// symbol, a command, a tag's string, a tag section in an open comment and a '%' line, it gives
+// the games of the whole text.
+TEST_F(PgnRead, AFileGivesTheGamesOfItsWholeTextWhereverTheBuffersCut) {
+    const std::string snippets[] = {
+        "1. e4 {[%clk 1:02:03]} Nf3 %y 1-0\n",
+        "[Event \"a \\\"b\\\" [c]\"]\n1. e4 *\n",
+        "1. e4 {open\n[Event \"b\"]\n1. d4 *\n",
+        "1. e4\n%x e5\n e5 *\n",
+    };
+    const std::string path = (dir_ / "cut.pgn").string();
+    for (const std::string& snippet : snippets) {
+        for (std::size_t cut = 0; cut <= snippet.size(); ++cut) {
+            // A comment in front ends the first buffer cut characters into the snippet.
+            const std::string text = "\xEF\xBB\xBF{" +
+                                     std::string(record::PgnBufferSize - cut - 3 - 3, 'x') + "}\n" +
+                                     snippet + snippet;
+            ASSERT_EQ(1, platform::ReplaceFile(path, text));
+            std::FILE* file = std::fopen(path.c_str(), "rb");
+            ASSERT_NE(nullptr, file);
+            record::PgnText source;
+            record::OpenPgnFile(source, file);
+            std::vector<record::PgnGame> read;
+            for (record::PgnGame game; record::ReadPgnGame(source, game) == 1;) {
+                read.push_back(game);
+            }
+            std::fclose(file);
+            const std::vector<record::PgnGame> whole = record::ReadPgnGames(text);
+            ASSERT_EQ(whole.size(), read.size()) << snippet << cut;
+            for (std::size_t i = 0; i < whole.size(); ++i) {
+                EXPECT_EQ(whole[i].Tags, read[i].Tags) << snippet << cut;
+                EXPECT_EQ(whole[i].Moves, read[i].Moves) << snippet << cut;
+                EXPECT_EQ(whole[i].MoveTimes, read[i].MoveTimes) << snippet << cut;
+                EXPECT_EQ(whole[i].Damage, read[i].Damage) << snippet << cut;
+            }
         }
     }
 }
