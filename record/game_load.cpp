@@ -174,9 +174,10 @@ std::int32_t FindLastGame(PgnText& text, PgnGame& game) {
         last = start;
         ++count;
     }
-    if (count > 0 && !text.ReadFailed && SeekPgnText(text, last) == 1) {
-        ReadPgnGame(text, game);
-    }
+    const bool again = count > 0 && !text.ReadFailed && SeekPgnText(text, last) == 1 &&
+                       ReadPgnGame(text, game) == 1;
+    // A file that refuses the second reading, or changed meanwhile, is not to be trusted.
+    text.ReadFailed = text.ReadFailed || (count > 0 && !again);
     return count;
 }
 
