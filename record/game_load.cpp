@@ -1,5 +1,6 @@
 #include "record/game_load.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -26,6 +27,13 @@ namespace {
 
 inline constexpr char ClipboardName[] = "der Zwischenablage";
 inline constexpr char ClipboardEmptyText[] = "Zwischenablage leer";
+inline constexpr char UnreadableText[] = "Datei nicht lesbar: ";
+inline constexpr char NoGameText[] = "Keine Partie in ";
+inline constexpr char NotPossibleText[] = " nicht m\x94glich";
+inline constexpr char HalfMovesText[] = " Halbz\x81ge";
+inline constexpr std::size_t MoveTextShown = 12;  // characters of a refused move in its message
+// A move's time counts at most 10 hours, so that the 250 moves of a side fit the clock's total.
+inline constexpr std::int32_t LongestMoveTime = 10 * 60 * 60 * 100;
 
 rules::GameSnapshot Before;  // the game while a loaded one is tried on the rules alone
 
@@ -50,6 +58,16 @@ const char* FenFaultText(rules::FenFault fault) {
     return texts[static_cast<int>(fault)];
 }
 
+const char* DamageText(PgnDamage damage) {
+    static const char* const texts[] = {
+        "",
+        "Variante nicht geschlossen",
+        "Kommentar nicht geschlossen",
+        "Tag-Text nicht geschlossen",
+    };
+    return texts[static_cast<int>(damage)];
+}
+
 int Refuse(const std::string& text) {
     screen::ShowMessage(text);
     platform::ErrorWriteLine(text);
@@ -62,7 +80,11 @@ std::string MoveName(int k, const std::string& move) {
     const int number = rules::StartMoveNumber + halfMoves / 2;
     // Whatever a broken file holds, the message stays one short line.
     return "Zug " + std::to_string(number) + (halfMoves % 2 == 0 ? ". " : "... ") +
-           move.substr(0, 12);
+           move.substr(0, MoveTextShown);
+}
+
+std::string MissingText(std::int32_t number, const std::string& source) {
+    return "Partie " + std::to_string(number) + " fehlt in " + source;
 }
 
 // Plays the moves on the rules alone from the start: the move texts for PlayMoveText, or an
@@ -80,9 +102,9 @@ std::string TryMoves(const std::string& fen, const PgnGame& game, std::vector<st
         rules::Move move{};
         const int k = static_cast<int>(i) + 1;
         if (k > rules::GameRecordSize) {
-            error = "mehr als 500 Halbz\x81ge";
+            error = "mehr als " + std::to_string(rules::GameRecordSize) + HalfMovesText;
         } else if (rules::ParseSan(game.Moves[i], move) == 0) {
-            error = MoveName(k, game.Moves[i]) + " nicht m\x94glich";
+            error = MoveName(k, game.Moves[i]) + NotPossibleText;
         } else {
             texts.push_back(rules::MoveEntryText(move));
             rules::MakeLegalMove(move);
@@ -101,9 +123,10 @@ void SetClocks(const PgnGame& game) {
         const int side = (k % 2 == 1) == (rules::StartSide == rules::White) ? 0 : 1;
         const std::int32_t time = game.MoveTimes[static_cast<std::size_t>(k - 1)];
         if (time >= 0 && !game.ClockTimes) {
-            total[side] += time;
+            total[side] += std::min(time, LongestMoveTime);
         } else if (time >= 0) {
-            total[side] += reading[side] >= time ? reading[side] - time : 0;
+            total[side] +=
+                reading[side] >= time ? std::min(reading[side] - time, LongestMoveTime) : 0;
             reading[side] = time;
         }
         rules::ClockRecord[k] = total[side];
@@ -114,9 +137,9 @@ void SetClocks(const PgnGame& game) {
     rules::LastMoveStamp = platform::ClockNow();
 }
 
-// The new game from the start position, the moves played as game moves, quietly.
-void PlayLoaded(const std::string& fen, const PgnGame& game,
-                const std::vector<std::string>& texts) {
+// The new game from the start position, the moves played as game moves, quietly: 1 all played;
+// 0 when move entry refused one that the rules alone had played, where the game then stops.
+int PlayLoaded(const std::string& fen, const PgnGame& game, const std::vector<std::string>& texts) {
     StartNewGame();
     if (!fen.empty()) {
         rules::FenPosition position;
@@ -129,17 +152,103 @@ void PlayLoaded(const std::string& fen, const PgnGame& game,
     devices::SoundOn = false;
     const bool whiteComputer = TagValue(game, "White") == platform::ProgramName;
     const bool blackComputer = TagValue(game, "Black") == platform::ProgramName;
-    for (const std::string& text : texts) {
+    int played = 1;
+    for (std::size_t i = 0; i < texts.size() && played == 1; ++i) {
         rules::RootSide = rules::SideToMove;
         const bool white = rules::SideToMove == rules::White;
-        PlayMoveText(rules::UpperCaseText(text));
-        MovedByComputer[rules::HistoryIndex] = white ? whiteComputer : blackComputer;
+        played = PlayMoveText(rules::UpperCaseText(texts[i]));
+        if (played == 1) {
+            MovedByComputer[rules::HistoryIndex] = white ? whiteComputer : blackComputer;
+        }
     }
     devices::SoundOn = sound;
     rules::ReplayEnd = rules::HistoryIndex;
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();
     SetClocks(game);
+    return played;
+}
+
+// The games counted as they are passed over, then the last one read again from its start.
+std::int32_t FindLastGame(PgnText& text, PgnGame& game) {
+    std::int32_t count = 0;
+    std::int64_t last = 0;
+    for (std::int64_t start = PgnPosition(text); SkipPgnGame(text) == 1;
+         start = PgnPosition(text)) {
+        last = start;
+        ++count;
+    }
+    const bool again = count > 0 && !text.ReadFailed && SeekPgnText(text, last) == 1 &&
+                       ReadPgnGame(text, game) == 1;
+    // A file that refuses the second reading, or changed meanwhile, is not to be trusted.
+    text.ReadFailed = text.ReadFailed || (count > 0 && !again);
+    return count;
+}
+
+// Game `number` of the text (LastGame the last) into game, the games before it passed over:
+// its number, or 0 when refused with the message.
+std::int32_t FindGame(PgnText& text, std::int32_t number, const std::string& source,
+                      PgnGame& game) {
+    if (number < 1 && number != LastGame) {
+        return Refuse(MissingText(number, source));
+    }
+    std::int32_t count = 0;
+    if (number == LastGame) {
+        count = FindLastGame(text, game);
+    } else {
+        while (count < number - 1 && SkipPgnGame(text) == 1) {
+            ++count;
+        }
+        count += count == number - 1 ? ReadPgnGame(text, game) : 0;
+    }
+    if (text.ReadFailed) {
+        return Refuse(UnreadableText + source);
+    }
+    if (count == 0) {
+        return Refuse(NoGameText + source);
+    }
+    if (number != LastGame && count < number) {
+        return Refuse(MissingText(number, source));
+    }
+    if (game.Damage != PgnDamage::None) {
+        return Refuse("Partie " + std::to_string(count) + " in " + source + ", " +
+                      DamageText(game.Damage));
+    }
+    return count;
+}
+
+// Game n of the source, found already: checked on the rules alone, then the game.
+int LoadFound(const PgnGame& game, std::int32_t n, const std::string& source, bool fromFile) {
+    const std::string name = "Partie " + std::to_string(n) + " in " + source + ", ";
+    std::string fen = TagValue(game, "FEN");
+    if (!fen.empty()) {
+        rules::FenPosition position;
+        const rules::FenFault fault = rules::ParseFenText(fen, position);
+        if (fault != rules::FenFault::FenOk) {
+            return Refuse(name + "FEN abgelehnt: " + FenFaultText(fault));
+        }
+    }
+    fen = fen == rules::InitialFen ? std::string() : fen;
+    std::vector<std::string> texts;
+    const std::string error = TryMoves(fen, game, texts);
+    if (!error.empty()) {
+        return Refuse(name + error);
+    }
+    if (KeepGame() == 0) {
+        return 0;
+    }
+    const int played = PlayLoaded(fen, game, texts);
+    if (fromFile) {
+        GameLoaded();
+    } else {
+        GameStarted();
+    }
+    if (played == 0) {
+        const int k = rules::HistoryIndex + 1;
+        return Refuse(name + MoveName(k, game.Moves[static_cast<std::size_t>(k - 1)]) +
+                      NotPossibleText);
+    }
+    return 1;
 }
 
 }  // namespace
@@ -173,54 +282,35 @@ int LoadFen(const std::string& text) {
     if (KeepGame() == 0) {
         return 0;
     }
-    PlayLoaded(fen, PgnGame(), {});
+    const int played = PlayLoaded(fen, PgnGame(), {});
     GameStarted();
-    return 1;
+    return played;
 }
 
-int LoadGameText(const std::string& text, int number, const std::string& source, bool fromFile) {
-    const std::vector<PgnGame> games = ReadPgnGames(text);
-    if (games.empty()) {
-        return Refuse("Keine Partie in " + source);
-    }
-    const int n = number == 0 ? static_cast<int>(games.size()) : number;
-    if (n < 1 || n > static_cast<int>(games.size())) {
-        return Refuse("Partie " + std::to_string(number) + " fehlt in " + source);
-    }
-    const PgnGame& game = games[static_cast<std::size_t>(n - 1)];
-    const std::string name = "Partie " + std::to_string(n) + " in " + source + ", ";
-    std::string fen = TagValue(game, "FEN");
-    if (!fen.empty()) {
-        rules::FenPosition position;
-        const rules::FenFault fault = rules::ParseFenText(fen, position);
-        if (fault != rules::FenFault::FenOk) {
-            return Refuse(name + "FEN abgelehnt: " + FenFaultText(fault));
-        }
-    }
-    fen = fen == rules::InitialFen ? std::string() : fen;
-    std::vector<std::string> texts;
-    const std::string error = TryMoves(fen, game, texts);
-    if (!error.empty()) {
-        return Refuse(name + error);
-    }
-    if (KeepGame() == 0) {
-        return 0;
-    }
-    PlayLoaded(fen, game, texts);
-    if (fromFile) {
-        GameLoaded();
-    } else {
-        GameStarted();
-    }
-    return 1;
+int RefuseLoad(const std::string& text) {
+    return Refuse(text);
 }
 
-int LoadGameFile(const std::string& path, int number) {
-    std::string text;
-    if (platform::ReadWholeFile(path, text) == 0) {
-        return Refuse("Datei nicht lesbar: " + path);
+int LoadGameText(const std::string& text, std::int32_t number, const std::string& source,
+                 bool fromFile) {
+    PgnText pgn;
+    OpenPgnText(pgn, text);
+    PgnGame game;
+    const std::int32_t n = FindGame(pgn, number, source, game);
+    return n > 0 ? LoadFound(game, n, source, fromFile) : 0;
+}
+
+int LoadGameFile(const std::string& path, std::int32_t number) {
+    std::FILE* file = platform::OpenUserFile(path, "rb");
+    if (file == nullptr) {
+        return Refuse(UnreadableText + path);
     }
-    return LoadGameText(text, number, path, true);
+    PgnText pgn;
+    OpenPgnFile(pgn, file);
+    PgnGame game;
+    const std::int32_t n = FindGame(pgn, number, path, game);
+    std::fclose(file);
+    return n > 0 ? LoadFound(game, n, path, true) : 0;
 }
 
 void CopyGame() {
@@ -234,12 +324,12 @@ void PasteGame() {
     } else if (LooksLikeFen(text)) {
         LoadFen(text);
     } else {
-        LoadGameText(text, 0, ClipboardName, false);
+        LoadGameText(text, LastGame, ClipboardName, false);
     }
 }
 
 void LoadLastGame() {
-    LoadGameFile(GamesFile.empty() ? DefaultGamesFile : GamesFile, 0);
+    LoadGameFile(GamesFile.empty() ? DefaultGamesFile : GamesFile, LastGame);
 }
 
 }  // namespace record

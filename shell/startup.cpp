@@ -1,5 +1,8 @@
 #include "shell/startup.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "book/book.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
@@ -26,7 +29,18 @@ namespace {
 
 inline constexpr char NoVgaText[] = "Keine VGA-Grafikkarte gefunden !";
 
+inline constexpr char NumberUnreadableText[] = "Partienummer unlesbar: ";
+
 std::vector<std::string> StartArguments;  // the command line, loaded once the screen is drawn
+
+// A game number as digits alone, as large as a game count may be: 1 read. Whether the file has
+// that game is the loader's to say.
+int ReadGameNumber(const std::string& text, std::int32_t& number) {
+    const char* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, number);
+    const bool digits = !text.empty() && text[0] >= '0' && text[0] <= '9';
+    return digits && fault == std::errc() && stop == end ? 1 : 0;
+}
 
 }  // namespace
 
@@ -71,12 +85,10 @@ void LoadArguments(const std::vector<std::string>& arguments) {
         record::LoadFen(arguments[0]);
         return;
     }
-    int number = 0;
-    if (arguments.size() > 1) {
-        const std::string& text = arguments[1];
-        const bool digits = !text.empty() && text.size() < 6 &&
-                            text.find_first_not_of("0123456789") == std::string::npos;
-        number = digits ? std::stoi(text) : -1;
+    std::int32_t number = record::LastGame;
+    if (arguments.size() > 1 && ReadGameNumber(arguments[1], number) == 0) {
+        record::RefuseLoad(NumberUnreadableText + ("\"" + arguments[1] + "\""));
+        return;
     }
     record::LoadGameFile(arguments[0], number);
 }

@@ -103,7 +103,7 @@ inline void RunVariations(const std::string& text) {
 
 inline void RunWhole(Entry entry, const std::string& text) {
     if (entry == GameText) {
-        record::LoadGameText(text, 0, "fuzz", false);
+        record::LoadGameText(text, record::LastGame, "fuzz", false);
     } else if (entry == InputScript) {
         RunScript(text);
     } else {

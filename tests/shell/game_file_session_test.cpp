@@ -68,4 +68,37 @@ TEST_F(GameFileSession, ABadArgumentLeavesTheInitialPosition) {
     EXPECT_FALSE(std::filesystem::exists(games_));
 }
 
+// The number after the file names its game; one the file lacks is named in the refusal, and
+// one that is no number is quoted as unreadable. Either way the initial position stays.
+TEST_F(GameFileSession, TheGameNumberIsLoadedOrRefusedByName) {
+    const std::string file = (dir_ / "two.pgn").string();
+    ASSERT_EQ(1, platform::ReplaceFile(file, "1. e4 *\n\n1. d4 d5 2. c4 *\n"));
+    struct Case {
+        const char* Number;
+        int HalfMoves;        // loaded
+        const char* Refusal;  // or refused with this line on stderr
+    };
+    const Case cases[] = {
+        {"1", 1, nullptr},
+        {"02", 3, nullptr},
+        {"0", 0, "Partie 0 fehlt in "},
+        {"3", 0, "Partie 3 fehlt in "},
+        {"999999", 0, "Partie 999999 fehlt in "},
+        {"+1", 0, "Partienummer unlesbar: \"+1\""},
+        {"-1", 0, "Partienummer unlesbar: \"-1\""},
+        {"1.5", 0, "Partienummer unlesbar: \"1.5\""},
+        {"", 0, "Partienummer unlesbar: \"\""},
+        {"99999999999", 0, "Partienummer unlesbar: \"99999999999\""},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(0, Run("key space\ntype en\\r\n", {file, c.Number}));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.HalfMoves, rules::HistoryIndex) << c.Number;
+        if (c.Refusal != nullptr) {
+            EXPECT_EQ(0u, said.find(c.Refusal)) << c.Number << ": " << said;
+        }
+    }
+}
+
 }  // namespace
