@@ -1,6 +1,7 @@
 // Loads every game of a PGN file as the program loads one and compares its final position with
 // the matching line of a FEN file:  load_games GAMES.pgn FINAL.fen
-// Prints each game that is refused or ends elsewhere, then "N passed, N failed"; exit 1 on any.
+// Prints the first games that are refused or end elsewhere and how many end right; exit 1 when
+// any does not.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -91,6 +92,6 @@ int main(int argc, char** argv) {
                         loaded == 1 ? ComparableFen().c_str() : "refused", finals[i].c_str());
         }
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
+    std::printf("%d of %zu games at the same final position\n", passed, games.size());
     return failed == 0 ? 0 : 1;
 }

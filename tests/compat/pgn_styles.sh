@@ -18,12 +18,17 @@ fi
 # moves) and -Wcm (not PGN) are no game files.
 styles=(san sanBSLTDK lalg halg elalg elalgBSLTDK xlalg xlalgBSLTDK xolalg uci)
 mkdir -p "$work/styles"
-node "$here/random_games.mjs" "$work/node_modules" "$games" "$work/games.pgn" "$work/final.fen" ||
-    exit 1
+# The games are the same every run; they are written again only when their script changed.
+if [ ! -f "$work/games.pgn" ] || [ ! -f "$work/final.fen" ] ||
+    [ "$here/random_games.mjs" -nt "$work/final.fen" ]; then
+    rm -f "$work/final.fen"
+    node "$here/random_games.mjs" "$work/node_modules" "$games" "$work/games.pgn" \
+        "$work/final.fen.new" && mv "$work/final.fen.new" "$work/final.fen" || exit 1
+fi
 status=0
 check() {
     local name=$1 file=$2 report
-    report=$("$load_games" "$file" "$work/final.fen" 2>/dev/null)
+    report=$("$load_games" "$file" "$work/final.fen")
     local rc=$?
     echo "$name: $(tail -1 <<<"$report")"
     if [ $rc -ne 0 ]; then

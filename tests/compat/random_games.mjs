@@ -95,7 +95,7 @@ if (isMainThread) {
         })));
     const written = [];
     for (let game = 1; game <= games; ++game) {
-        written.push(slices[game % Threads][Math.floor(game / Threads) - (game % Threads === 0 ? 1 : 0)]);
+        written.push(slices[(game - 1) % Threads][Math.floor((game - 1) / Threads)]);
     }
     writeFileSync(pgnPath, written.map((g) => g.pgn).join('\n'));
     writeFileSync(fenPath, written.map((g) => g.fen).join('\n') + '\n');
@@ -103,7 +103,7 @@ if (isMainThread) {
     const { modules, games, thread } = workerData;
     const { Chess } = createRequire(path.join(path.resolve(modules), 'x.js'))('chess.js');
     const mine = [];
-    for (let game = thread === 0 ? Threads : thread; game <= games; game += Threads) {
+    for (let game = thread + 1; game <= games; game += Threads) {
         mine.push(writeGame(Chess, game));
     }
     parentPort.postMessage(mine);
