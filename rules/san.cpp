@@ -178,11 +178,14 @@ int ReadPattern(const std::string& s, MovePattern& p) {
 }
 
 bool Matches(const Move& m, const MovePattern& p) {
+    // The program's own notation gives a promotion the new piece's letter: De7-e8, Sg7xh8.
+    const bool promoted =
+        p.FromFile != 0 && p.FromRank != 0 && p.Promotion == 0 && m.Promotion == p.Type;
     const int promotion = p.Promotion != 0 ? p.Promotion : Queen;
-    return m.To == p.To && (p.Type == 0 || PieceType(m.From) == p.Type) &&
+    return m.To == p.To && (p.Type == 0 || PieceType(m.From) == p.Type || promoted) &&
            (p.FromFile == 0 || m.From % 10 == p.FromFile) &&
            (p.FromRank == 0 || m.From / 10 - 1 == p.FromRank) && (!p.Capture || m.Captured != 0) &&
-           (m.Promotion == 0 ? p.Promotion == 0 : m.Promotion == promotion);
+           (m.Promotion == 0 ? p.Promotion == 0 : promoted || m.Promotion == promotion);
 }
 
 // Adds the legal moves the text names that are not in found yet.

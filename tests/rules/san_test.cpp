@@ -50,11 +50,11 @@ TEST(San, WrittenAndReadInEveryStyle) {
         {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1",
          "A7B8S",
          "axb8=N",
-         {"axb8N", "a7b8n", "axb8=N", "axb8=S", "a7-b8S", "a7xb8s"}},
+         {"axb8N", "a7b8n", "axb8=N", "axb8=S", "a7-b8S", "a7xb8s", "Sa7xb8"}},
         {"4k3/P7/8/8/8/8/8/4K3 w - - 0 1",
          "A7A8",
          "a8=Q+",
-         {"a8=Q", "a8Q+", "a7a8q", "a8=D", "a7-a8D+"}},
+         {"a8=Q", "a8Q+", "a7a8q", "a8=D", "a7-a8D+", "Da7-a8+"}},
         {"rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2",
          "D8H4",
          "Qh4#",
@@ -91,6 +91,7 @@ TEST(San, RefusesWhatNamesNoneOrSeveralMoves) {
     SetUpFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1");
     rules::Move move{};
     EXPECT_EQ(0, rules::ParseSan("a8=K", move));
+    EXPECT_EQ(0, rules::ParseSan("Da7a8=S", move));
     ASSERT_EQ(1, rules::ParseSan("a8", move));  // a missing piece is a queen
     EXPECT_EQ(rules::Queen, move.Promotion);
 }

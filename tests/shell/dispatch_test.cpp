@@ -113,6 +113,7 @@ TEST_F(DispatchTest, TypedSanPlaysTheOneMoveItCanMean) {
         {promotion, "a8=s", "A7A8S"},
         {promotion, "AXB8L", "A7B8L"},
         {promotion, "a8", "A7A8"},
+        {promotion, "Sa7xb8", "A7B8S"},  // as the move list shows it
         {promotion, "a8=k", ""},
         {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "EXD6EP", "E5D6"},
         {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "exd6 e.p.", ""},
