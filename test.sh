@@ -23,6 +23,7 @@ echo "== build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DROCHADIX_WERROR=$werror >/dev/null
 cmake --build build -j$jobs
 install_npm_packages build/tests/e2e/web "${WEB_TEST_NPM[@]}"
+install_npm_packages build/tests/compat "${COMPAT_TEST_NPM[@]}"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j$jobs
 echo "== unit and session tests in shuffled order"

@@ -12,6 +12,7 @@
 #include "rules/make_move.h"
 #include "rules/move_entry.h"
 #include "rules/record_move.h"
+#include "rules/san.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
 #include "screen/layout.h"
@@ -126,6 +127,17 @@ std::int16_t PlayMoveText(const std::string& text) {
         return 0;
     }
     return static_cast<std::int16_t>(PlayGameMove(m));
+}
+
+std::int16_t PlayTypedMove(const std::string& text) {
+    if (PlayMoveText(text) == 1) {
+        return 1;
+    }
+    rules::Move move{};
+    if (rules::ParseTypedMove(text, move) == 0) {
+        return 0;
+    }
+    return PlayMoveText(rules::MoveEntryText(move));
 }
 
 void ShowOpeningLine() {

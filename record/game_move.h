@@ -19,6 +19,10 @@ int PlayGameMove(int m);
 // A move as two square names in capitals (E2E4, E7E8S) played as a game move: 1 played, 0 refused
 // (no such move, the own king left attacked, or the GameRecord full).
 std::int16_t PlayMoveText(const std::string& text);
+// A move typed into the command field: the two squares as PlayMoveText takes them, else SAN in
+// any case with English or German letters that names exactly one legal move (Nf3, Sf3, exd5,
+// O-O). 1 played, 0 refused.
+std::int16_t PlayTypedMove(const std::string& text);
 // Records game move MoveStack[m], redraws its squares, clicks and tests the draws, showing what
 // ended the game in the result line. 1 recorded, 0 taken back.
 int RecordAndCheckDraw(int m);

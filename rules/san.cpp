@@ -5,6 +5,7 @@
 #include "rules/fen.h"
 #include "rules/game_snapshot.h"
 #include "rules/make_move.h"
+#include "rules/move_entry.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
 
@@ -13,6 +14,7 @@ namespace rules {
 namespace {
 
 inline constexpr char SanLetters[] = " PRBNQK";  // by piece type
+inline constexpr char CaseBit = 0x20;            // a lower-case letter has it, its capital not
 
 // The MoveStack index of the legal move at Ply, generated afresh, or -1.
 int LegalIndex(const Move& move) {
@@ -73,23 +75,38 @@ std::string Disambiguation(const Move& move) {
     return sameRank ? from : from.substr(1, 1);
 }
 
+// A piece letter as other programs write it, English or German: its type, 0 for none.
 int TypeOfLetter(char c) {
-    const char* at = std::strchr("RBNQK", c);
-    return c != 0 && at != nullptr ? static_cast<int>(at - "RBNQK") + Rook : 0;
-}
-
-// A move text stripped of the signs other programs add: check, mate, annotation, "e.p.".
-std::string Stripped(const std::string& text) {
-    std::string s = text;
-    for (const char* tail : {"e.p.", "ep."}) {
-        const std::size_t n = std::strlen(tail);
-        if (s.size() > n && s.compare(s.size() - n, n, tail) == 0) {
-            s.erase(s.size() - n);
+    for (int type = Rook; type <= King; ++type) {
+        if (c == SanLetters[type] || c == PieceLetters[type]) {
+            return type;
         }
     }
+    return 0;
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+    const std::size_t n = std::strlen(tail);
+    return s.size() > n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+void StripSigns(std::string& s) {
     while (!s.empty() && std::strchr("+#!?", s.back()) != nullptr) {
         s.pop_back();
     }
+}
+
+// A move text stripped of the signs other programs add: check, mate, annotation, "e.p.", "ep".
+std::string Stripped(const std::string& text) {
+    std::string s = text;
+    StripSigns(s);
+    for (const char* tail : {"e.p.", "ep.", "ep"}) {
+        if (EndsWith(s, tail)) {
+            s.erase(s.size() - std::strlen(tail));
+            break;
+        }
+    }
+    StripSigns(s);
     return s;
 }
 
@@ -101,54 +118,102 @@ int CastlingOfText(const std::string& s) {
 }
 
 struct MovePattern {
-    int Type = Pawn;    // piece type that moves; 0 any, when the From square is given
-    int FromFile = 0;   // 1..8, 0 any
-    int FromRank = 0;   // 1..8, 0 any
-    Square To = 0;      // target square
-    int Promotion = 0;  // type, 0 none given
+    int Type = Pawn;       // piece type that moves; 0 any, when the From square is given
+    int FromFile = 0;      // 1..8, 0 any
+    int FromRank = 0;      // 1..8, 0 any
+    bool Capture = false;  // marked with x or ':'
+    Square To = 0;         // target square
+    int Promotion = 0;     // type, 0 none given
 };
 
-// Reads [piece][file][rank][x|-]square[=][promotion]; 0 when the text is no such move.
-int ReadPattern(const std::string& s, MovePattern& p) {
-    std::size_t end = s.size();
-    if (end >= 1 && TypeOfLetter(static_cast<char>(s[end - 1] & ~0x20)) >= Rook &&
-        TypeOfLetter(static_cast<char>(s[end - 1] & ~0x20)) <= Queen && end >= 3 &&
-        (s[end - 2] == '=' || (s[end - 2] >= '1' && s[end - 2] <= '8'))) {
-        p.Promotion = TypeOfLetter(static_cast<char>(s[end - 1] & ~0x20));
-        end -= s[end - 2] == '=' ? 2 : 1;
+bool IsFile(char c) {
+    return c >= 'a' && c <= 'h';
+}
+
+bool IsRank(char c) {
+    return c >= '1' && c <= '8';
+}
+
+// The promoted piece's letter at the end, in either case, after "=" or the target square.
+int PromotionOfText(const std::string& s) {
+    const std::size_t end = s.size();
+    if (end < 3 || (s[end - 2] != '=' && !IsRank(s[end - 2]))) {
+        return 0;
     }
-    if (end < 2 || s[end - 2] < 'a' || s[end - 2] > 'h' || s[end - 1] < '1' || s[end - 1] > '8') {
+    const int type = TypeOfLetter(static_cast<char>(s[end - 1] & ~CaseBit));
+    return type >= Rook && type <= Queen ? type : 0;
+}
+
+// Reads [piece][file][rank][x|:|-]square[=][promotion]; 0 when the text is no such move.
+int ReadPattern(const std::string& s, MovePattern& p) {
+    p.Promotion = PromotionOfText(s);
+    const std::size_t end = s.size() - (p.Promotion == 0 ? 0 : s[s.size() - 2] == '=' ? 2 : 1);
+    if (end < 2 || !IsFile(s[end - 2]) || !IsRank(s[end - 1])) {
         return 0;
     }
     p.To = static_cast<Square>(10 * (s[end - 1] - '0' + 1) + (s[end - 2] - 'a' + 1));
+    const std::size_t last = end - 2;
     std::size_t at = 0;
-    if (at < end - 2 && TypeOfLetter(s[at]) != 0) {
+    const bool letter = at < last && TypeOfLetter(s[at]) != 0;
+    if (letter) {
         p.Type = TypeOfLetter(s[at++]);
     }
-    if (at < end - 2 && s[at] >= 'a' && s[at] <= 'h') {
+    if (at < last && IsFile(s[at])) {
         p.FromFile = s[at++] - 'a' + 1;
     }
-    if (at < end - 2 && s[at] >= '1' && s[at] <= '8') {
+    if (at < last && IsRank(s[at])) {
         p.FromRank = s[at++] - '0';
     }
-    if (at < end - 2 && (s[at] == 'x' || s[at] == '-' || s[at] == ':')) {
-        ++at;
+    if (at < last && (s[at] == 'x' || s[at] == ':' || s[at] == '-')) {
+        p.Capture = s[at++] != '-';
     }
-    if (at != end - 2) {
+    if (at != last) {
         return 0;
     }
-    if (at == 2 && p.FromFile != 0 && p.FromRank != 0) {
+    // Long algebraic without a letter (g1-f3, e1g1) names the piece by its square.
+    if (!letter && p.FromFile != 0 && p.FromRank != 0) {
         p.Type = 0;
     }
     return 1;
 }
 
 bool Matches(const Move& m, const MovePattern& p) {
+    // The program's own notation gives a promotion the new piece's letter: De7-e8, Sg7xh8.
+    const bool promoted =
+        p.FromFile != 0 && p.FromRank != 0 && p.Promotion == 0 && m.Promotion == p.Type;
     const int promotion = p.Promotion != 0 ? p.Promotion : Queen;
-    return m.To == p.To && (p.Type == 0 || PieceType(m.From) == p.Type) &&
+    return m.To == p.To && (p.Type == 0 || PieceType(m.From) == p.Type || promoted) &&
            (p.FromFile == 0 || m.From % 10 == p.FromFile) &&
-           (p.FromRank == 0 || m.From / 10 - 1 == p.FromRank) &&
-           (m.Promotion == 0 ? p.Promotion == 0 : m.Promotion == promotion);
+           (p.FromRank == 0 || m.From / 10 - 1 == p.FromRank) && (!p.Capture || m.Captured != 0) &&
+           (m.Promotion == 0 ? p.Promotion == 0 : promoted || m.Promotion == promotion);
+}
+
+// Adds the legal moves the text names that are not in found yet.
+void AddMatches(const std::string& text, std::vector<Move>& found) {
+    const std::string s = Stripped(text);
+    const int castling = CastlingOfText(s);
+    MovePattern pattern;
+    if (castling == NoCastling && ReadPattern(s, pattern) == 0) {
+        return;
+    }
+    for (const Move& m : LegalMoves()) {
+        const bool named = castling != NoCastling ? m.Castling == castling : Matches(m, pattern);
+        bool known = false;
+        for (const Move& f : found) {
+            known = known || SameMove(f, m);
+        }
+        if (named && !known) {
+            found.push_back(m);
+        }
+    }
+}
+
+int TheOneMove(const std::vector<Move>& found, Move& move) {
+    if (found.size() != 1) {
+        return 0;
+    }
+    move = found[0];
+    return 1;
 }
 
 GameSnapshot Replayed;  // the game while GameSan walks it from its start
@@ -193,20 +258,24 @@ std::string SanText(const Move& move) {
 }
 
 int ParseSan(const std::string& text, Move& move) {
-    const std::string s = Stripped(text);
-    const int castling = CastlingOfText(s);
-    MovePattern pattern;
-    if (castling == NoCastling && ReadPattern(s, pattern) == 0) {
-        return 0;
+    std::vector<Move> found;
+    AddMatches(text, found);
+    return TheOneMove(found, move);
+}
+
+int ParseTypedMove(const std::string& text, Move& move) {
+    std::vector<Move> found;
+    AddMatches(UpperCaseText(text), found);  // O-O, 0-0-0
+    const std::string s = LowerCaseText(text);
+    AddMatches(s, found);  // e4, exd5, g1f3, and b or d as a file
+    const char letter = s.empty() ? 0 : UpperCaseText(s.substr(0, 1))[0];
+    if (TypeOfLetter(letter) != 0) {
+        AddMatches(letter + s.substr(1), found);  // Nf3, Sf3, and B and D as pieces
     }
-    int found = 0;
-    for (const Move& m : LegalMoves()) {
-        if (castling != NoCastling ? m.Castling == castling : Matches(m, pattern)) {
-            move = m;
-            ++found;
-        }
+    if (letter == PieceLetters[Pawn]) {
+        AddMatches(s.substr(1), found);  // B for the pawn, as the program writes it
     }
-    return found == 1 ? 1 : 0;
+    return TheOneMove(found, move);
 }
 
 std::string MoveEntryText(const Move& move) {

@@ -198,7 +198,7 @@ void PlayUserMove(const std::string& text) {
     if (rules::GameOver) {
         return;
     }
-    if (record::PlayMoveText(text) == 0) {
+    if (record::PlayTypedMove(text) == 0) {
         devices::Beep(devices::BeepError);
         return;
     }

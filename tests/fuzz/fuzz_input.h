@@ -65,7 +65,7 @@ inline void RunLine(Entry entry, const std::string& line) {
     } else if (entry == FenLines && line.find('/') != std::string::npos) {
         record::LoadFen(line);
     } else {
-        record::PlayMoveText(line);
+        record::PlayTypedMove(line);
         rules::RootSide = rules::SideToMove;
     }
 }
