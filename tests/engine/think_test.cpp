@@ -38,7 +38,7 @@ std::vector<RootCall> Trace;
 
 void RecordRootCall(int i, std::int16_t alpha, std::int16_t beta) {
     Trace.push_back(
-        {engine::DepthLimit - 3, i, rules::MoveStack[i], alpha, beta, engine::LastScore});
+        {engine::IterationDepth(), i, rules::MoveStack[i], alpha, beta, engine::LastScore});
 }
 
 // Text read back from count cells of a field, trailing blanks dropped.
