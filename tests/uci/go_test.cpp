@@ -17,12 +17,13 @@ namespace {
 
 using uci_test::UciTest;
 
-// Lines that arrive while the engine thinks, one per poll of the search.
+// Lines that arrive while the engine thinks, all there at its first poll.
 std::deque<std::string> LinesDuringSearch;
+bool InputEndsAfterScript;  // the input ends after the lines, rather than waiting for more
 
 uci::InputState ScriptedLine(std::string& line, bool) {
     if (LinesDuringSearch.empty()) {
-        return uci::InputState::Waiting;
+        return InputEndsAfterScript ? uci::InputState::Ended : uci::InputState::Waiting;
     }
     line = LinesDuringSearch.front();
     LinesDuringSearch.pop_front();
@@ -45,6 +46,7 @@ class GoTest : public UciTest {
     void SetUp() override {
         UciTest::SetUp();
         LinesDuringSearch.clear();
+        InputEndsAfterScript = false;
         uci::ReadLineDuringSearch = ScriptedLine;
         uci::OwnBook = false;
     }
@@ -261,6 +263,18 @@ TEST_F(GoTest, PerftListensWhileItCounts) {
     EXPECT_EQ(1, std::count(counted.begin(), counted.end(), "readyok")) << "none after the quit";
     EXPECT_EQ("Nodes searched: 197281", counted.back());
     EXPECT_TRUE(uci::QuitSeen);
+}
+
+// A ponderhit behind a waiting go ponder is that go's: once it runs it thinks for its movetime,
+// although the input has ended by then.
+TEST_F(GoTest, PonderHitBehindAWaitingGoBelongsToIt) {
+    LinesDuringSearch = {"go ponder movetime 200", "ponderhit", "stop"};
+    InputEndsAfterScript = true;
+    const std::int64_t before = platform::Milliseconds();
+    const std::vector<std::string> lines = Send("go infinite");
+    EXPECT_EQ(2, std::count_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.rfind("bestmove ", 0) == 0; }));
+    EXPECT_GE(platform::Milliseconds() - before, 200);
 }
 
 // A go takes its position from the last position line and leaves it so: the move it plays
