@@ -123,7 +123,7 @@ TEST_F(GoTest, LinesDuringTheSearchWaitForItsEnd) {
 }
 
 TEST_F(GoTest, TimedSearchesEndByTheClock) {
-    for (const char* go : {"go movetime 1000", "go wtime 30000 btime 30000 winc 0 binc 0"}) {
+    for (const char* go : {"go movetime 1000", "go wtime 30000 btime 4000 winc 0 binc 100"}) {
         Send("position startpos");
         const std::vector<std::string> lines = Send(go);
         BestMove(lines, "position startpos");
@@ -180,7 +180,7 @@ TEST_F(GoTest, EveryGoEndsWithALegalBestMove) {
         {"go searchmoves e2e5 depth 2", {}},
         {"go depth 2 searchmoves", {}},
         {"go ponder", {"ponderhit", "stop"}},
-        {"go ponder wtime 1000 btime 1000", {"ponderhit"}},
+        {"go ponder wtime 1000 btime 1500", {"ponderhit"}},
         {"go ponder movetime 100", {"stop"}},
         {"go movetime 0", {}},
         {"go movetime -5", {}},
@@ -190,7 +190,7 @@ TEST_F(GoTest, EveryGoEndsWithALegalBestMove) {
         {"go wtime -100 btime 5000", {}},
         {"go btime 1000", {}},
         {"go wtime 1 btime 99999999999", {}},
-        {"go wtime 1000 btime 1000 winc 10 binc 10 movestogo 5", {}},
+        {"go wtime 1000 btime 2500 winc 10 binc 40 movestogo 5", {}},
         {"go", {"stop"}},
         {"go infinite", {"  stop\t"}},
         {"go\tinfinite  depth 2", {"stop"}},
@@ -305,7 +305,7 @@ TEST_F(GoTest, LargeNumbersAreTheLargestLimit) {
     } cases[] = {
         {"go nodes 3000000000 depth 5", 5},
         {"go movetime 99999999999 depth 5", 5},
-        {"go wtime 3000000000 btime 3000000000 depth 5", 5},
+        {"go wtime 3000000000 btime 2000 depth 5", 5},
         {"go wtime 3000000000 btime 1000 winc 3000000000 binc 0 movestogo 3000000000 depth 5", 5},
         {"go mate 3000000000 depth 4", 4},
         {"go depth 3000000000 nodes 30000", 5},
