@@ -12,7 +12,7 @@ std::int64_t DeadlineAt = -1;
 namespace {
 
 inline constexpr std::int32_t AssumedMovesToGo = 30;  // when the GUI does not say
-inline constexpr std::int32_t MostMovesToGo = 40;     // a longer count would leave time unused
+inline constexpr std::int32_t MostMovesToGo = 40;     // a longer count is taken as this one
 inline constexpr std::int32_t ClockReserve = 50;      // milliseconds the clock keeps in any case
 inline constexpr std::int32_t ShortestThink = 10;     // milliseconds
 // The poll's deadline in milliseconds decides a fixed time; the level's own limit, in
