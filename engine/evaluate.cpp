@@ -383,4 +383,16 @@ void RestoreHistoryEntry(int ply) {
     }
 }
 
+std::int16_t EvaluateRoot() {
+    rules::CollapseRoot();
+    HistoryBackupEntry[0] = 0;
+    return Evaluate(-ScoreLimit, ScoreLimit, rules::SideToMove);
+}
+
+std::int16_t StaticEvaluation() {
+    const std::int16_t v = EvaluateRoot();
+    RestoreHistoryEntry(0);
+    return v;
+}
+
 }  // namespace engine

@@ -24,5 +24,10 @@ std::int16_t Evaluate(std::int16_t alpha, std::int16_t beta, rules::Side side);
 std::int16_t EvaluateAfterSearchMove(std::int16_t alpha, std::int16_t beta, rules::Side side,
                                      bool moverWasInCheck);
 void RestoreHistoryEntry(int ply);  // puts back the entry the evaluation at ply overwrote
+// The game position's own value: the root collapsed to ply 0, the full window, the side to
+// move. Its repetition test leaves the position in the game's history, where a search from this
+// root reads it, until RestoreHistoryEntry(0).
+std::int16_t EvaluateRoot();
+std::int16_t StaticEvaluation();  // EvaluateRoot with the game's history put back at once
 
 }  // namespace engine

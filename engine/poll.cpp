@@ -18,6 +18,7 @@ namespace engine {
 
 std::int32_t AverageTarget;
 std::int32_t TimeLimit;
+bool StopRequested;
 
 namespace {
 
@@ -32,7 +33,7 @@ void ReadWaitingKeys() {
         platform::ReadKey();
     }
     if (first == ' ') {
-        AbortFlag = 1;
+        RequestStop();
     }
 }
 
@@ -69,6 +70,9 @@ void Poll() {
     }
     ShowRunningClock(now);
     ReadWaitingKeys();
+    if (StopRequested) {
+        AbortFlag = 1;
+    }
     // Only a key ends an analysis: without one to come it ends as the space bar would.
     const bool analysisUnended = LevelMode == LevelAnalysis && platform::ThinkInputEnded();
     if (platform::InputEnded() || analysisUnended) {
@@ -76,6 +80,10 @@ void Poll() {
     }
     CheckTime();
     PollNodeCount = NodeCount;
+}
+
+void RequestStop() {
+    StopRequested = true;
 }
 
 // The share of this move that brings the side's total back to (moves played + 1) x MoveTime,

@@ -15,6 +15,7 @@ std::int32_t NodeCount;
 std::int32_t PollNodeCount;
 std::uint8_t AbortFlag;
 std::int16_t DepthLimit;
+std::int16_t SelectiveDepth;
 MovePair Killers[rules::MaxPly][2];
 MovePair PrincipalVariation[rules::MaxPly][rules::MaxPly];
 
@@ -111,6 +112,9 @@ std::int16_t SearchNode(int alpha, int beta, int depth, Entry entry) {
     }
     PrincipalVariation[Ply][Ply].From = 0;
     ++NodeCount;
+    if (Ply > SelectiveDepth) {
+        SelectiveDepth = Ply;
+    }
     rules::RepetitionFound = false;
     const int v = EvaluateNode(alpha, beta, entry);
     if (rules::RepetitionFound) {

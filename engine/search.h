@@ -15,7 +15,8 @@ struct MovePair {
 extern std::int32_t NodeCount;              // Search calls past the abort test in this think
 extern std::int32_t PollNodeCount;          // NodeCount at the last poll
 extern std::uint8_t AbortFlag;              // 1 stops the search; set only by the poll
-extern std::int16_t DepthLimit;             // iteration depth + 3
+extern std::int16_t DepthLimit;             // iteration depth + DepthLimitMargin
+extern std::int16_t SelectiveDepth;         // the deepest Ply a node of this iteration reached
 extern MovePair Killers[rules::MaxPly][2];  // kept from one think to the next
 // Row p: the best line from ply p in columns p, p+1, ...; From 0 ends the line.
 extern MovePair PrincipalVariation[rules::MaxPly][rules::MaxPly];

@@ -41,17 +41,25 @@ struct RootState {
     int Depth = 0;
 };
 
-std::int16_t RootSearch(int i, int alpha, int beta, int j) {
+// Root move i searched with the root's window at its depth.
+std::int16_t RootSearch(const RootState& r, int i) {
     if (Observer.RootSearchStarted != nullptr) {
-        Observer.RootSearchStarted(i, static_cast<std::int16_t>(alpha),
-                                   static_cast<std::int16_t>(beta));
+        Observer.RootSearchStarted(i, static_cast<std::int16_t>(r.Alpha),
+                                   static_cast<std::int16_t>(r.Beta));
     }
     rules::MakeMove(i);
-    const int s = -Search(static_cast<std::int16_t>(-beta), static_cast<std::int16_t>(-alpha),
-                          static_cast<std::int16_t>(j - 1));
+    const int s = -Search(static_cast<std::int16_t>(-r.Beta), static_cast<std::int16_t>(-r.Alpha),
+                          static_cast<std::int16_t>(r.Depth - 1));
     rules::UnmakeMove(i);
     LastScore = static_cast<std::int16_t>(s);
     return LastScore;
+}
+
+void NotifyWindowFailed(const RootState& r, int i, int s, ScoreBound bound) {
+    if (Observer.WindowFailed != nullptr) {
+        Observer.WindowFailed(i, static_cast<std::int16_t>(r.Depth), static_cast<std::int16_t>(s),
+                              bound);
+    }
 }
 
 bool Interrupted(const RootState& r) {
@@ -83,21 +91,23 @@ void NewBest(RootState& r, int s, int i) {
 
 void FirstRootMove(RootState& r, int s) {
     if (s < r.Alpha) {
+        NotifyWindowFailed(r, 0, s, ScoreBound::Upper);
         r.Alpha = -ScoreLimit;
         r.Beta = s;
         if (InfoOn) {
             ShowSearchWindow("? ", static_cast<std::int16_t>(r.Alpha),
                              static_cast<std::int16_t>(r.Beta));
         }
-        s = RootSearch(0, r.Alpha, r.Beta, r.Depth);
+        s = RootSearch(r, 0);
     } else if (s >= r.Beta) {
+        NotifyWindowFailed(r, 0, s, ScoreBound::Lower);
         r.Alpha = s;
         r.Beta = ScoreLimit;
         if (InfoOn) {
             ShowSearchWindow("! ", static_cast<std::int16_t>(r.Alpha),
                              static_cast<std::int16_t>(r.Beta));
         }
-        s = RootSearch(0, r.Alpha, r.Beta, r.Depth);
+        s = RootSearch(r, 0);
     }
     NewBest(r, s, 0);
     if (AbortFlag == 0 && s > KingLeftScore) {
@@ -118,10 +128,11 @@ void FirstRootMove(RootState& r, int s) {
 
 // A later root move beat the null window: re-searched; true when the think is to stop.
 bool LaterRootMove(RootState& r, int s, int i) {
+    NotifyWindowFailed(r, i, s, ScoreBound::Lower);
     const int old = r.Alpha;
     r.Alpha = s;
     r.Beta = ScoreLimit;
-    s = RootSearch(i, r.Alpha, r.Beta, r.Depth);
+    s = RootSearch(r, i);
     if (Interrupted(r)) {
         return true;
     }
@@ -159,7 +170,7 @@ bool SearchRootMove(RootState& r, int i) {
         ShowRootMoveNumber(i);
     }
     const int bestBefore = r.HasBest ? r.Best : 0;
-    const int s = RootSearch(i, r.Alpha, r.Beta, r.Depth);
+    const int s = RootSearch(r, i);
     if (Interrupted(r)) {
         return true;
     }
@@ -185,7 +196,8 @@ bool Iterate(RootState& r, int j) {
         r.Beta = r.Alpha + 80 - d;
         r.Alpha = r.Alpha - 80 + d;
     }
-    DepthLimit = static_cast<std::int16_t>(j + 3);
+    DepthLimit = static_cast<std::int16_t>(j + DepthLimitMargin);
+    SelectiveDepth = 0;
     if (InfoOn) {
         ShowIterationStart(j, r.Moves, static_cast<std::int16_t>(r.Alpha),
                            static_cast<std::int16_t>(r.Beta));
@@ -224,9 +236,7 @@ bool LegalMoveInFront(const RootState& r) {
 bool SearchBestMove() {
     ClearBestLine();
     PollNodeCount = 0;
-    rules::CollapseRoot();
-    HistoryBackupEntry[0] = 0;
-    const std::int16_t v = Evaluate(-ScoreLimit, ScoreLimit, rules::SideToMove);
+    const std::int16_t v = EvaluateRoot();
     LastScore = v;
     if (v == MateValue) {
         RestoreHistoryEntry(0);
@@ -282,6 +292,10 @@ void EndThink(bool bookMove, bool played) {
     platform::SetThinking(false);
 }
 
+std::int16_t IterationDepth() {
+    return static_cast<std::int16_t>(DepthLimit - DepthLimitMargin);
+}
+
 void BeginThink() {
     platform::SetThinking(true);
     devices::MouseSetShape(devices::HourglassCursor);
@@ -291,6 +305,7 @@ void BeginThink() {
     ThinkStart = platform::ClockNow();
     ClearThinkTimes();
     AbortFlag = 0;
+    StopRequested = false;
     rules::RootSide = rules::SideToMove;
 }
 
@@ -299,7 +314,9 @@ void ResetEngine() {
     NodeCount = 0;
     PollNodeCount = 0;
     AbortFlag = 0;
+    StopRequested = false;
     DepthLimit = 0;
+    SelectiveDepth = 0;
     AverageTarget = 0;
     TimeLimit = 0;
     LastScore = 0;

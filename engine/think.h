@@ -13,6 +13,10 @@ extern std::int16_t LastScore;   // value of the last root search; after a think
 extern rules::Move SavedBest;    // the move that was best when the best move last changed
 extern std::int32_t ThinkStart;  // ClockNow at the start of the current think
 
+// DepthLimit lies this far beyond the depth of the iteration that sets it.
+inline constexpr std::int16_t DepthLimitMargin = 3;
+std::int16_t IterationDepth();  // the depth of the iteration that runs (or ran last)
+
 void BeginThink();  // the hourglass, the think's stamps and times, RootSide the side to move
 // Searches the position by iterative deepening: true when the best move stands first in the
 // root list (MoveStack[0], not made) to be played; false when there is none to play, after

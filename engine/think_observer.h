@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// A root search's value beyond its window is only a bound: the move is worth at least (Lower) or
+// at most (Upper) that much.
+enum class ScoreBound : std::int8_t { Lower, Upper };
+
 struct ThinkObserver {
     void (*NewBest)(std::int16_t depth, std::int16_t score);  // row 0 of the best line is its line
     void (*IterationDone)(std::int16_t depth, std::int16_t score);
@@ -13,6 +17,8 @@ struct ThinkObserver {
     void (*Polled)();  // at every poll of the search, before the keys are read
     // The root list MoveStack[0 .. ListStart[1]) was generated; it may shorten the list.
     void (*RootMovesGenerated)();
+    // Root list entry i failed high or low at this depth, and is searched again.
+    void (*WindowFailed)(int i, std::int16_t depth, std::int16_t score, ScoreBound bound);
 };
 
 extern ThinkObserver Observer;  // all empty unless a front-end sets them

@@ -14,7 +14,6 @@
 #include "engine/think.h"
 #include "engine/think_observer.h"
 #include "platform/clock.h"
-#include "platform/headless/headless.h"
 #include "record/think.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
@@ -22,74 +21,73 @@
 #include "screen/info_panels.h"
 #include "screen/menu.h"
 #include "uci/listen.h"
+#include "uci/options.h"
 #include "uci/position.h"
+#include "uci/time_control.h"
 #include "uci/uci_loop.h"
 
 namespace uci {
 
-bool OwnBook = true;
-
 namespace {
 
-inline constexpr std::int32_t Unset = INT32_MIN;
-
-// What one "go" line asks for; Unset where it says nothing. Times are in milliseconds; a
-// number below the least is the least, the smallest search.
-struct GoLimits {
-    std::int32_t WhiteTime = Unset;
-    std::int32_t BlackTime = Unset;
-    std::int32_t WhiteIncrement = 0;
-    std::int32_t BlackIncrement = 0;
-    std::int32_t MovesToGo = 0;
-    std::int32_t Depth = Unset;
-    std::int32_t MoveTime = Unset;
-    std::int32_t Nodes = Unset;
-    std::int32_t Mate = Unset;
-    bool Infinite = false;
-    bool Ponder = false;
-    std::vector<std::string> SearchMoves;
-};
+// The moves of the best line an info line names at most: as many as the panel's line shows.
+inline constexpr int ReportedLineLength = 14;
+// Root moves are announced by currmove once the think has run this long, in hundredths.
+inline constexpr std::int32_t CurrentMoveDelay = 100;
 
 struct NumberWord {
     const char* Name;
-    std::int32_t GoLimits::*Field;
+    std::int32_t* (*Field)(GoLimits& limits);
+    std::int32_t Least;  // a number below it asks for it: the smallest search
 };
 
 constexpr NumberWord NumberWords[] = {
-    {"wtime", &GoLimits::WhiteTime},     {"btime", &GoLimits::BlackTime},
-    {"winc", &GoLimits::WhiteIncrement}, {"binc", &GoLimits::BlackIncrement},
-    {"movestogo", &GoLimits::MovesToGo}, {"depth", &GoLimits::Depth},
-    {"movetime", &GoLimits::MoveTime},   {"nodes", &GoLimits::Nodes},
-    {"mate", &GoLimits::Mate},
+    {"wtime", [](GoLimits& l) { return &l.Time[SideIndex(rules::White)]; }, 0},
+    {"btime", [](GoLimits& l) { return &l.Time[SideIndex(rules::Black)]; }, 0},
+    {"winc", [](GoLimits& l) { return &l.Increment[SideIndex(rules::White)]; }, 0},
+    {"binc", [](GoLimits& l) { return &l.Increment[SideIndex(rules::Black)]; }, 0},
+    {"movestogo", [](GoLimits& l) { return &l.MovesToGo; }, 0},
+    {"depth", [](GoLimits& l) { return &l.Depth; }, 0},
+    {"movetime", [](GoLimits& l) { return &l.MoveTime; }, 0},
+    {"nodes", [](GoLimits& l) { return &l.Nodes; }, 0},
+    {"mate", [](GoLimits& l) { return &l.Mate; }, 1},
 };
 
 // What one "go" has seen and shown.
 struct GoState {
     GoLimits Limits;
-    bool Pondering = false;      // "go ponder" before its ponderhit
-    bool WaitForStop = false;    // the bestmove waits for "stop" (or for the ponderhit)
-    bool StopQueued = false;     // the space bar is on its way to the search
-    std::int64_t Deadline = -1;  // platform::Milliseconds() at which the think stops
-    int CurrentMove = -1;        // the root move last announced by currmove
+    ThinkPlan Plan{};
+    rules::Side Side = rules::White;  // to move when the go came; the search moves on the board
+    bool Pondering = false;           // "go ponder" before its ponderhit
+    int CurrentMove = -1;             // the root move last announced by currmove
     std::int16_t Depth = 0;
+    std::int16_t SelectiveDepth = 0;
     std::vector<std::string> Pv;  // the line as last shown, in UCI names
 };
 
 GoState Go;
 
+// A whole number; one beyond the 32-bit range is the nearest end of it.
 bool ReadNumber(const std::string& word, std::int32_t& value) {
     const char* end = word.data() + word.size();
     const auto [rest, error] = std::from_chars(word.data(), end, value);
-    return error == std::errc() && rest == end;
+    if (rest != end || word.empty()) {
+        return false;
+    }
+    if (error == std::errc::result_out_of_range) {
+        value = word[0] == '-' ? INT32_MIN : INT32_MAX;
+        return true;
+    }
+    return error == std::errc();
 }
 
 // The moves of the best line, made and taken back to name promotions; stops at the first pair
 // that is no legal move. The root list stays as it is: the first move is found in it.
 std::vector<std::string> BestLineMoves() {
     std::vector<std::string> names;
-    int made[rules::MaxPly];
+    int made[ReportedLineLength];
     int count = 0;
-    for (int k = 0; k < 14 && engine::PrincipalVariation[0][k].From != 0; ++k) {
+    for (int k = 0; k < ReportedLineLength && engine::PrincipalVariation[0][k].From != 0; ++k) {
         const engine::MovePair pair = engine::PrincipalVariation[0][k];
         if (k > 0) {
             rules::GenerateMoves(1);
@@ -114,15 +112,17 @@ std::vector<std::string> BestLineMoves() {
     return names;
 }
 
-void ReplyInfoScore(const std::string& score) {
+// One info line: the depths, the score as GUIs read it, the counts and the line.
+void ReplyInfoLine(const std::string& score, const std::vector<std::string>& pv) {
     const std::int32_t t = platform::ElapsedTime(engine::ThinkStart, platform::ClockNow());
-    std::string line = "info depth " + std::to_string(Go.Depth) + " score " + score + " nodes " +
+    std::string line = "info depth " + std::to_string(Go.Depth) + " seldepth " +
+                       std::to_string(Go.SelectiveDepth) + " score " + score + " nodes " +
                        std::to_string(engine::NodeCount) + " nps " +
                        std::to_string(engine::NodesPerSecond(t)) + " time " +
                        std::to_string(t * 10);
-    if (!Go.Pv.empty()) {
+    if (!pv.empty()) {
         line += " pv";
-        for (const std::string& move : Go.Pv) {
+        for (const std::string& move : pv) {
             line += " " + move;
         }
     }
@@ -130,14 +130,20 @@ void ReplyInfoScore(const std::string& score) {
 }
 
 void ReplyInfo(std::int16_t score) {
-    ReplyInfoScore(UciScore(score));
+    ReplyInfoLine(UciScore(score), Go.Pv);
+}
+
+// The depth a line reports: the iteration's, with the deepest ply it reached so far.
+void ReportDepth(std::int16_t depth) {
+    Go.Depth = depth;
+    Go.SelectiveDepth = engine::SelectiveDepth;
 }
 
 // No legal move: the searched root's nodes, and the result as GUIs read it.
 void ReplyNoMove() {
     const bool mated = rules::SideInCheck(rules::SideToMove);
     Go.Pv.clear();
-    ReplyInfoScore(mated ? "mate 0" : "cp 0");
+    ReplyInfoLine(mated ? "mate 0" : "cp 0", Go.Pv);
 }
 
 // A root move became best. Ignored after an interrupt, since that search did not end, and
@@ -146,17 +152,19 @@ void OnNewBest(std::int16_t depth, std::int16_t score) {
     if (engine::AbortFlag != 0 || score <= engine::KingLeftScore) {
         return;
     }
-    Go.Depth = depth;
+    ReportDepth(depth);
     Go.Pv = BestLineMoves();
     ReplyInfo(score);
 }
 
-// The space bar for the search, once.
-void RequestStop() {
-    if (!Go.StopQueued) {
-        platform::QueueThinkKey(" ", 0);
-        Go.StopQueued = true;
+// A root move's score beyond the window, before it is searched again: only a bound.
+void OnWindowFailed(int i, std::int16_t depth, std::int16_t score, engine::ScoreBound bound) {
+    if (engine::AbortFlag != 0 || score <= engine::KingLeftScore) {
+        return;
     }
+    ReportDepth(depth);
+    const char* side = bound == engine::ScoreBound::Lower ? " lowerbound" : " upperbound";
+    ReplyInfoLine(UciScore(score) + side, {UciMoveName(rules::MoveStack[i])});
 }
 
 // "go mate N" ends once an iteration has found a mate in N moves or fewer.
@@ -164,22 +172,22 @@ void OnIterationDone(std::int16_t depth, std::int16_t score) {
     if (score <= engine::KingLeftScore) {
         return;
     }
-    Go.Depth = depth;
+    ReportDepth(depth);
     ReplyInfo(score);
     if (Go.Limits.Mate != Unset && score > engine::MateBound &&
         (engine::MateValue + 1 - score) / 2 <= Go.Limits.Mate) {
-        RequestStop();
+        engine::RequestStop();
     }
 }
 
 // After a second of thinking, each root move as its search begins.
 void OnRootSearchStarted(int i, std::int16_t, std::int16_t) {
     if (i == Go.CurrentMove ||
-        platform::ElapsedTime(engine::ThinkStart, platform::ClockNow()) < 100) {
+        platform::ElapsedTime(engine::ThinkStart, platform::ClockNow()) < CurrentMoveDelay) {
         return;
     }
     Go.CurrentMove = i;
-    Reply("info depth " + std::to_string(engine::DepthLimit - 3) + " currmove " +
+    Reply("info depth " + std::to_string(engine::IterationDepth()) + " currmove " +
           UciMoveName(rules::MoveStack[i]) + " currmovenumber " + std::to_string(i + 1));
 }
 
@@ -204,42 +212,11 @@ void ReplyBestMove(bool played) {
     Reply(Go.Pv.size() > 1 ? "bestmove " + best + " ponder " + Go.Pv[1] : "bestmove " + best);
 }
 
-// The level for the limits; after a ponderhit its time counts from there.
-void SetLevel(const GoLimits& l) {
-    engine::SearchDepth = static_cast<std::int16_t>(l.Depth != Unset  ? std::clamp(l.Depth, 1, 30)
-                                                    : l.Mate != Unset ? 2 * std::min(l.Mate, 15)
-                                                                      : 30);
-    const bool white = rules::SideToMove == rules::White;
-    const std::int32_t ownTime = white ? l.WhiteTime : l.BlackTime;
-    const std::int32_t time = ownTime != Unset ? ownTime : std::max(l.WhiteTime, l.BlackTime);
-    Go.Deadline = -1;
-    Go.WaitForStop = Go.Pondering || l.Infinite ||
-                     (l.Depth == Unset && l.MoveTime == Unset && time == Unset &&
-                      l.Nodes == Unset && l.Mate == Unset);
-    if (Go.WaitForStop) {
-        // Not the analysis level: that one ends when no key can come, and the keys of
-        // rochadix-uci come from standard input.
-        engine::LevelMode = engine::LevelFixedDepth;
-    } else if (l.MoveTime != Unset) {
-        // The poll's deadline in milliseconds decides; the level's own limit comes later.
-        engine::LevelMode = engine::LevelFixedTime;
-        engine::MoveTime = l.MoveTime / 10 + 2;
-        Go.Deadline = platform::Milliseconds() + l.MoveTime;
-    } else if (time != Unset) {
-        engine::LevelMode = engine::LevelAverageTime;
-        engine::MoveTime =
-            AverageMoveTime(time, white ? l.WhiteIncrement : l.BlackIncrement, l.MovesToGo);
-        // The GUI keeps the clock: the engine's own total is kept on its average.
-        std::int32_t& total = white ? rules::WhiteClockTotal : rules::BlackClockTotal;
-        total = (rules::HistoryIndex / 2) * engine::MoveTime;
-    } else {
-        engine::LevelMode = engine::LevelFixedDepth;
-    }
-}
-
+// The ponderhit: the limits count from here.
 void EndPondering() {
     Go.Pondering = false;
-    SetLevel(Go.Limits);
+    Go.Plan = PlanThink(Go.Limits, Go.Side, false);
+    StartThinkPlan(Go.Plan, Go.Side);
     engine::ThinkStart = platform::ClockNow();
     if (engine::LevelMode == engine::LevelAverageTime) {
         engine::StartAverageTime();
@@ -252,9 +229,10 @@ void OnPolled() {
         EndPondering();
     }
     const bool nodesUsed = Go.Limits.Nodes != Unset && engine::NodeCount >= Go.Limits.Nodes;
-    const bool timeUsed = Go.Deadline >= 0 && platform::Milliseconds() >= Go.Deadline;
-    if (StopSeen || nodesUsed || timeUsed) {
-        RequestStop();
+    // A search that waits for a stop that cannot come any more ends as if it had come.
+    const bool unstoppable = Go.Plan.WaitForStop && InputEnded;
+    if (StopSeen || nodesUsed || DeadlinePassed() || unstoppable) {
+        engine::RequestStop();
     }
 }
 
@@ -287,7 +265,8 @@ void KeepSearchMoves() {
     rules::MoveCount = static_cast<std::int16_t>(kept);
 }
 
-// One think for the limits, then the bestmove and the lines that came meanwhile.
+// One think for the limits, then the bestmove and the lines that came meanwhile. The position
+// stays that of the last position line: the move played is taken back with it.
 void RunThink(const GoLimits& limits) {
     if (!PositionValid) {
         Reply("info string no position: the last position line was refused");
@@ -302,23 +281,27 @@ void RunThink(const GoLimits& limits) {
     const ThinkSettings saved = SaveThinkSettings();
     Go = GoState{};
     Go.Limits = limits;
+    Go.Side = rules::SideToMove;
     Go.Pondering = limits.Ponder;
-    SetLevel(limits);
+    StartListening(true);
+    Go.Plan = PlanThink(limits, Go.Side, Go.Pondering);
+    StartThinkPlan(Go.Plan, Go.Side);
     screen::InfoOn = false;
     screen::BookEnabled = OwnBook && limits.SearchMoves.empty();
-    StartListening(true);
-    engine::Observer = {OnNewBest, OnIterationDone, OnRootSearchStarted, OnPolled, KeepSearchMoves};
+    engine::Observer = {OnNewBest, OnIterationDone, OnRootSearchStarted,
+                        OnPolled,  KeepSearchMoves, OnWindowFailed};
     const std::int16_t before = rules::HistoryIndex;
     engine::NodeCount = 0;
     record::Think();
     engine::Observer = {};
-    while (Go.WaitForStop && !StopSeen && ListenUntilStopped()) {
+    while (Go.Plan.WaitForStop && !StopSeen && ListenUntilStopped()) {
         if (PonderHitSeen && Go.Pondering) {
             EndPondering();
         }
     }
     ReplyBestMove(rules::HistoryIndex > before);
     RestoreThinkSettings(saved);
+    RestorePosition();
     HandleWaitingLines();
 }
 
@@ -354,11 +337,11 @@ GoLimits ReadLimits(const std::vector<std::string>& words) {
         } else if (number == std::end(NumberWords)) {
             ReplyIgnored("'" + word + "'");
         } else if (i + 1 < words.size() && ReadNumber(words[i + 1], value)) {
-            limits.*(number->Field) = std::max(value, word == "mate" ? 1 : 0);
+            *number->Field(limits) = std::max(value, number->Least);
             ++i;
         } else {
             ReplyIgnored(word + " without a number: the smallest search");
-            limits.*(number->Field) = word == "mate" ? 1 : 0;
+            *number->Field(limits) = number->Least;
         }
     }
     return limits;
@@ -372,33 +355,12 @@ void GoSearch(const std::vector<std::string>& words) {
 // "stop" or "ponderhit" when no search runs (it may just have ended): nothing to do.
 void NoSearchCommand(const std::vector<std::string>&) {}
 
-void SetOptionCommand(const std::vector<std::string>& words) {
-    if (words.size() != 5 || words[1] != "name" || words[3] != "value") {
-        ReplyError("setoption name <name> value <value>");
-        return;
-    }
-    if (words[2] != "OwnBook") {
-        ReplyError("unknown option '" + words[2] + "'");
-        return;
-    }
-    if (words[4] != "true" && words[4] != "false") {
-        ReplyError("OwnBook takes true or false");
-        return;
-    }
-    OwnBook = words[4] == "true";
-}
-
 void EvalCommand(const std::vector<std::string>& words) {
     if (words.size() > 1) {
         ReplyError("unexpected '" + words[1] + "' after eval");
         return;
     }
-    rules::CollapseRoot();
-    engine::HistoryBackupEntry[0] = 0;
-    const std::int16_t v =
-        engine::Evaluate(-engine::ScoreLimit, engine::ScoreLimit, rules::SideToMove);
-    engine::RestoreHistoryEntry(0);
-    Reply("Static evaluation: " + std::to_string(v));
+    Reply("Static evaluation: " + std::to_string(engine::StaticEvaluation()));
 }
 
 }  // namespace
@@ -426,14 +388,8 @@ void RestoreThinkSettings(const ThinkSettings& settings) {
     screen::BookEnabled = settings.BookEnabled;
 }
 
-std::int32_t AverageMoveTime(std::int32_t remaining, std::int32_t increment,
-                             std::int32_t movesToGo) {
-    remaining = std::max<std::int32_t>(remaining, 0);
-    const std::int32_t moves = movesToGo > 0 ? std::min<std::int32_t>(movesToGo, 40) : 30;
-    std::int32_t ms = remaining / moves + std::max<std::int32_t>(increment, 0) / 4 * 3;
-    // A think may take twice the average: that must leave half of the clock.
-    ms = std::min(ms, std::max<std::int32_t>(10, (remaining - 50) / 4));
-    return std::max<std::int32_t>(1, ms / 10);
+void ResetGo() {
+    Go = GoState{};
 }
 
 void RegisterEngineCommands() {
@@ -443,11 +399,7 @@ void RegisterEngineCommands() {
     RegisterCommand("setoption", SetOptionCommand);
     RegisterCommand("eval", EvalCommand);
     RegisterCommand("bench", BenchCommand);
-    static bool optionsListed = false;
-    if (!optionsListed) {
-        RegisterOptionLine("option name OwnBook type check default true");
-        optionsListed = true;
-    }
+    RegisterOptions();
 }
 
 }  // namespace uci

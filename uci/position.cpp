@@ -13,6 +13,7 @@
 namespace uci {
 
 bool PositionValid = true;
+std::vector<std::string> PositionWords;
 
 namespace {
 
@@ -176,6 +177,19 @@ std::string SetPosition(const std::vector<std::string>& words) {
 void StartGame() {
     record::StartNewGame();
     PositionValid = true;
+    PositionWords.clear();
+}
+
+void RestorePosition() {
+    if (!PositionValid) {
+        return;
+    }
+    const std::vector<std::string> words = PositionWords;
+    if (words.empty()) {
+        StartGame();
+    } else {
+        PositionCommand(words);
+    }
 }
 
 std::string UciMoveName(const rules::Move& move) {
@@ -192,7 +206,9 @@ void PositionCommand(const std::vector<std::string>& words) {
         StartGame();
         PositionValid = false;
         ReplyError("no position until a valid one: " + error);
+        return;
     }
+    PositionWords = words;
 }
 
 int RefuseWithoutPosition(const std::string& what) {

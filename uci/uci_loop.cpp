@@ -14,8 +14,11 @@
 #include "rules/game_state.h"
 #include "shell/startup.h"
 #include "uci/go.h"
+#include "uci/listen.h"
+#include "uci/options.h"
 #include "uci/perft.h"
 #include "uci/position.h"
+#include "uci/time_control.h"
 
 namespace uci {
 
@@ -147,6 +150,10 @@ void ReplyError(const std::string& what) {
     Reply("info string error: " + Printable(what));
 }
 
+void ReplyLineCut() {
+    ReplyError("line longer than " + std::to_string(platform::ConsoleLineLimit) + " bytes ignored");
+}
+
 void HandleLine(const std::string& line) {
     const std::vector<std::string> words = rules::SplitWords(line);
     if (words.empty()) {
@@ -160,21 +167,29 @@ void HandleLine(const std::string& line) {
     found->second(words);
 }
 
+void ResetUci() {
+    shell::ResetProgram();
+    // No speaker here: the beep of every played move would only pile up in the tone record.
+    devices::SoundOn = false;
+    QuitSeen = false;
+    ResetOptions();
+    ResetListening();
+    ResetTimeControl();
+    ResetGo();
+    StartGame();
+}
+
 int UciMain() {
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::SetRealClock(true);
     platform::ScreenShown = false;
-    shell::ResetProgram();
-    // No speaker here: the beep of every played move would only pile up in the tone record.
-    devices::SoundOn = false;
-    StartGame();
+    ResetUci();
     RegisterCommands();
     std::string line;
     while (!QuitSeen && platform::ConsoleReadLine(line)) {
         if (platform::ConsoleLineCut) {
-            ReplyError("line longer than " + std::to_string(platform::ConsoleLineLimit) +
-                       " bytes ignored");
+            ReplyLineCut();
         } else {
             HandleLine(line);
         }

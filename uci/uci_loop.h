@@ -26,7 +26,11 @@ void RegisterCommands();  // every command of the front-end; called once at star
 std::string Printable(const std::string& text);
 void Reply(const std::string& line);       // one line, flushed
 void ReplyError(const std::string& what);  // "info string error: " + what, printable
+void ReplyLineCut();                       // the refusal of a line longer than the console keeps
 void HandleLine(const std::string& line);  // one input line; never throws, never crashes
-int UciMain();                             // the whole run of rochadix-uci; its exit code
+// The one reset of rochadix-uci: the program's, then the front-end's own state (options,
+// position, input, the go) as at start-up.
+void ResetUci();
+int UciMain();  // the whole run of rochadix-uci; its exit code
 
 }  // namespace uci

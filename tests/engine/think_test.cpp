@@ -6,6 +6,7 @@
 
 #include "engine/evaluate.h"
 #include "engine/level.h"
+#include "engine/poll.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
 #include "engine/think.h"
@@ -38,7 +39,7 @@ std::vector<RootCall> Trace;
 
 void RecordRootCall(int i, std::int16_t alpha, std::int16_t beta) {
     Trace.push_back(
-        {engine::DepthLimit - 3, i, rules::MoveStack[i], alpha, beta, engine::LastScore});
+        {engine::IterationDepth(), i, rules::MoveStack[i], alpha, beta, engine::LastScore});
 }
 
 // Text read back from count cells of a field, trailing blanks dropped.
@@ -237,4 +238,44 @@ TEST(Think, AnInterruptedFirstIterationPlaysOnlyALegalMove) {
     ASSERT_EQ(1, rules::HistoryIndex);
     EXPECT_EQ(Sq("e1"), rules::GameRecord[1].From);
     EXPECT_EQ(0, rules::IsAttacked(rules::WhiteKingSquare, rules::Black));
+}
+
+// The space bar and a front-end's stop request end the think at the same poll, with the same
+// move; without either, this think would poll many times more.
+int PollsSeen;
+bool StopByKey;
+
+void StopAtThirdPoll() {
+    if (++PollsSeen != 3) {
+        return;
+    }
+    if (StopByKey) {
+        platform::QueueThinkKey(" ", 0);
+    } else {
+        engine::RequestStop();
+    }
+}
+
+TEST(Think, SpaceBarAndStopRequestEndTheThinkAtTheSamePoll) {
+    std::int32_t nodes[2];
+    rules::Move played[2];
+    for (const bool key : {true, false}) {
+        platform::HeadlessReset();
+        engine_test::FreshGame();
+        engine::LevelMode = engine::LevelFixedDepth;
+        engine::SearchDepth = 6;
+        screen::BookEnabled = false;
+        PollsSeen = 0;
+        StopByKey = key;
+        engine::Observer.Polled = StopAtThirdPoll;
+        record::Think();
+        engine::Observer.Polled = nullptr;
+        ASSERT_EQ(1, rules::HistoryIndex) << key;
+        nodes[key] = engine::NodeCount;
+        played[key] = rules::GameRecord[1];
+        EXPECT_EQ(3, PollsSeen) << key;
+    }
+    EXPECT_EQ(nodes[0], nodes[1]);
+    EXPECT_EQ(played[0].From, played[1].From);
+    EXPECT_EQ(played[0].To, played[1].To);
 }

@@ -4,6 +4,7 @@
 
 #include "rules/game_state.h"
 #include "tests/uci/uci_fixture.h"
+#include "uci/options.h"
 
 namespace {
 
@@ -206,6 +207,22 @@ TEST_F(UciTest, WhiteSpaceAndEchoes) {
     ASSERT_EQ(1u, cut.size());
     EXPECT_GT(200u, cut[0].size());
     EXPECT_EQ("...", cut[0].substr(cut[0].size() - 3));
+}
+
+// The front-end's one reset puts back what a session leaves: the options, a refused position,
+// an input that has ended, a quit.
+TEST_F(UciTest, ResetPutsTheFrontEndBackAsAtStart) {
+    Send("setoption name OwnBook value false");
+    Send("position startpos moves e2e5");
+    uci::InputEnded = true;
+    uci::QuitSeen = true;
+    uci::ResetUci();
+    EXPECT_TRUE(uci::OwnBook);
+    EXPECT_TRUE(uci::PositionValid);
+    EXPECT_TRUE(uci::PositionWords.empty());
+    EXPECT_FALSE(uci::InputEnded);
+    EXPECT_FALSE(uci::QuitSeen);
+    EXPECT_EQ("info string book move", Send("go depth 3").front());
 }
 
 }  // namespace

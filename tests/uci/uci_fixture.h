@@ -14,8 +14,8 @@
 namespace uci_test {
 
 // No input arrives while the engine is busy.
-inline bool NoLine(std::string&) {
-    return false;
+inline uci::InputState NoLine(std::string&, bool) {
+    return uci::InputState::Waiting;
 }
 
 class UciTest : public ::testing::Test {
@@ -23,10 +23,9 @@ class UciTest : public ::testing::Test {
     void SetUp() override {
         ConsoleReader = uci::ReadLineDuringSearch;
         uci::ReadLineDuringSearch = NoLine;
+        uci::ResetUci();
         uci::RegisterCommands();
         uci::ReplyStream = &Output;
-        uci::QuitSeen = false;
-        uci::StartGame();
     }
     void TearDown() override {
         uci::ReplyStream = &std::cout;
@@ -50,7 +49,7 @@ class UciTest : public ::testing::Test {
     }
 
     std::ostringstream Output;
-    bool (*ConsoleReader)(std::string& line) = nullptr;
+    uci::InputState (*ConsoleReader)(std::string& line, bool block) = nullptr;
 };
 
 }  // namespace uci_test
