@@ -204,6 +204,7 @@ void HeadlessReset() {
     ButtonSeen = false;
     ToneHertz = 0;
     VgaPresent = true;
+    ClearEndRequest();
 }
 
 void SetMousePresent(bool present) {

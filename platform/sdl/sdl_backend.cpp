@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/backend_table.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -148,6 +149,7 @@ void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             WindowClosed = true;
+            RequestEnd();
             if (Thinking) {
                 KeyBuffer.push_back(' ');
             }
