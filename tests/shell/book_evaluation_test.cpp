@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/level.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
 #include "record/game_move.h"
@@ -160,6 +161,22 @@ TEST_F(BookEvaluation, WorkersWriteTheSameFilesAsTheSerialRun) {
     EXPECT_EQ(1, shell::EvaluateBookFileInWorkers(3));
     EXPECT_EQ(serialBook, ReadFile("gesamt.fbk"));
     EXPECT_EQ(serialText, ReadFile("gesamt.txt"));
+}
+
+// The program asked to end (the window closed, a termination signal) cuts the think short:
+// that is no score, so the record keeps waiting and the run stops with a new game.
+TEST_F(BookEvaluation, TheEndOfTheProgramStopsTheRunWithoutAScore) {
+    WriteBook({{"E2E4E7E5", 9999}, {"D2D4D7D5C2C4", 9999}}, "gesamt.fbk");
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 6;
+    platform::RequestEnd();
+    EXPECT_EQ(1, shell::EvaluateBookFile());
+    platform::ClearEndRequest();
+    for (const book::BookRecord& r : ReadBook("gesamt.fbk")) {
+        EXPECT_EQ(book::NotEvaluated, r.LineValue) << r.LineText;
+    }
+    EXPECT_EQ("\r\nSuchtiefe: 6\r\n", ReadFile("gesamt.txt"));
+    EXPECT_EQ(0, rules::HistoryIndex);
 }
 
 // On a full disk a record's value and its line are stored together or not at all, the run
