@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -161,6 +164,38 @@ TEST_F(BookEvaluation, WorkersWriteTheSameFilesAsTheSerialRun) {
     EXPECT_EQ(1, shell::EvaluateBookFileInWorkers(3));
     EXPECT_EQ(serialBook, ReadFile("gesamt.fbk"));
     EXPECT_EQ(serialText, ReadFile("gesamt.txt"));
+}
+
+// Stopped by a signal while the first record is still thought about, the workers' finished
+// results behind it are stored all the same, in file order; the first record keeps waiting.
+TEST_F(BookEvaluation, WorkersStoppedBySignalKeepTheResultsBehindAGap) {
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 9;  // seconds for the first record; the others are refused at once
+    for (const int signal : {SIGTERM, SIGINT}) {
+        WriteBook({{"E2E4E7E5G1F3B8C6", 9999},
+                   {"E2E5", 9999},
+                   {"D2D4", 3},
+                   {"H2H4A7A6H4H6", 9999},
+                   {"G1G3", 9999}},
+                  "gesamt.fbk");
+        std::filesystem::remove("gesamt.txt");
+        const pid_t signaller = fork();
+        if (signaller == 0) {
+            usleep(300000);
+            kill(getppid(), signal);
+            _exit(0);
+        }
+        EXPECT_EQ(0, shell::EvaluateBookFileInWorkers(3)) << signal;
+        waitpid(signaller, nullptr, 0);
+        EXPECT_EQ(
+            "\r\nSuchtiefe: 9\r\n"
+            "\r\n### Fehler in Variante 2 im Halbzug 1\r\ne2e5 9999\r\n\r\n"
+            "\r\n### Fehler in Variante 4 im Halbzug 3\r\nh2h4a7a6h4h6 9999\r\n\r\n"
+            "\r\n### Fehler in Variante 5 im Halbzug 1\r\ng1g3 9999\r\n\r\n",
+            ReadFile("gesamt.txt"))
+            << signal;
+        EXPECT_EQ(book::NotEvaluated, ReadBook("gesamt.fbk")[0].LineValue) << signal;
+    }
 }
 
 // The program asked to end (the window closed, a termination signal) cuts the think short:
