@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -259,7 +260,7 @@ TEST_F(Headless, SnapshotWritesAPngOfTheSurface) {
 // Items and logs that name a FIFO (which would block for good), a directory or a device are
 // refused by name, at the script's reading and again when they are carried out; nothing waits.
 TEST_F(Headless, ItemsAndLogsOnAFifoOrADirectoryAreRefused) {
-    const std::string dir = testing::TempDir() + "headless-targets";
+    const std::string dir = testing::TempDir() + "headless-targets-" + std::to_string(getpid());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string fifo = dir + "/fifo";
