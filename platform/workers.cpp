@@ -105,26 +105,6 @@ bool ReapWorkers(const std::vector<pid_t>& workers) {
     return clean;
 }
 
-// Starts up to count workers; when fork fails the ones already started do the work.
-std::vector<pid_t> StartWorkers(int count, const std::vector<std::int32_t>& tasks, WorkerJob job,
-                                SharedQueue* queue, const int pipeEnds[2],
-                                const SavedSignals& saved) {
-    std::vector<pid_t> workers;
-    for (int w = 0; w < count; ++w) {
-        const pid_t pid = fork();
-        if (pid < 0) {
-            break;
-        }
-        if (pid == 0) {
-            RestoreSignals(saved);
-            close(pipeEnds[0]);
-            WorkLoop(tasks, job, queue, pipeEnds[1]);
-        }
-        workers.push_back(pid);
-    }
-    return workers;
-}
-
 }  // namespace
 
 int RunWorkers(int count, const std::vector<std::int32_t>& tasks, WorkerJob job, AnswerSink sink) {
@@ -142,7 +122,19 @@ int RunWorkers(int count, const std::vector<std::int32_t>& tasks, WorkerJob job,
     StopRequested = 0;
     const SavedSignals saved = CatchStopSignals();
     std::fflush(nullptr);
-    const std::vector<pid_t> workers = StartWorkers(count, tasks, job, queue, pipeEnds, saved);
+    std::vector<pid_t> workers;
+    for (int w = 0; w < count; ++w) {
+        const pid_t pid = fork();
+        if (pid < 0) {
+            break;  // the workers already started do the work
+        }
+        if (pid == 0) {
+            RestoreSignals(saved);
+            close(pipeEnds[0]);
+            WorkLoop(tasks, job, queue, pipeEnds[1]);
+        }
+        workers.push_back(pid);
+    }
     close(pipeEnds[1]);
     std::size_t answered = 0;
     CollectAnswers(pipeEnds[0], workers, sink, answered);
