@@ -53,5 +53,6 @@ BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libgtest-dev libpng-dev li
 WEB_PACKAGES=(emscripten node-acorn python3)
 WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
 WEB_TEST_NPM=(puppeteer-core@24.43.1)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang clang-format libclang-rt-14-dev xvfb xdotool x11-apps
-    imagemagick pgn-extract groff-base "${WEB_TEST_PACKAGES[@]}")
+# googletest: the sources, built with the checked containers for the sanitizer run.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest clang clang-format libclang-rt-14-dev xvfb
+    xdotool x11-apps imagemagick pgn-extract groff-base "${WEB_TEST_PACKAGES[@]}")
