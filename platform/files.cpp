@@ -188,6 +188,7 @@ std::string DateText() {
 
 void ErrorWriteLine(const std::string& text) {
     std::cerr << Cp437ToUtf8(text) << std::endl;
+    std::cerr.clear();  // standard error on a full disk must not silence every later message
 }
 
 std::string EnvironmentText(const char* name) {

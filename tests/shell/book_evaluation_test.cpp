@@ -230,11 +230,13 @@ TEST_F(BookEvaluation, AFullDiskStoresEachValueWithItsLineOrNeither) {
     for (const int workers : {1, 3}) {
         WriteBook(records, "gesamt.fbk");
         std::ofstream("gesamt.txt", std::ios::binary) << old;
+        testing::internal::CaptureStderr();  // into a small file that the limit leaves alone
         {
             const FullDisk disk(old.size() + 50);  // the level line and about two results
             EXPECT_EQ(0, workers == 1 ? shell::EvaluateBookFile()
                                       : shell::EvaluateBookFileInWorkers(workers));
         }
+        EXPECT_EQ("gesamt.txt nicht geschrieben\n", testing::internal::GetCapturedStderr());
         EXPECT_EQ("gesamt.txt nicht geschrieben", screen_test::ReadField(screen::MessageField, 28));
         EXPECT_EQ(0, rules::HistoryIndex) << workers;  // the board holds a new game
         const std::string text = ReadFile("gesamt.txt");
