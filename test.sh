@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs what is missing, checks the include graph and the formatting, builds, runs every
 # test, the unit and session tests once more in shuffled order, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. CI=1 (or ROCHADIX_WERROR=1) makes warnings
-# errors.
+# AddressSanitizer and UndefinedBehaviorSanitizer with the library's checked containers. CI=1
+# (or ROCHADIX_WERROR=1) makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 . .ci/packages.sh
@@ -29,9 +29,11 @@ ctest --test-dir build --output-on-failure -j$jobs
 echo "== unit and session tests in shuffled order"
 (cd build && ROCHADIX_VIDEO=headless ROCHADIX_DATA="$PWD" ./rochadix_tests --gtest_shuffle --gtest_brief=1)
 
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DROCHADIX_SANITIZE=ON -DROCHADIX_E2E=OFF -DROCHADIX_WERROR=$werror >/dev/null
+echo "== tests under AddressSanitizer, UndefinedBehaviorSanitizer and checked containers"
+# The checked containers change the library's types: GoogleTest is built with them too.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g -D_GLIBCXX_DEBUG" \
+    -DROCHADIX_SANITIZE=ON -DROCHADIX_GTEST_SOURCE=ON -DROCHADIX_E2E=OFF \
+    -DROCHADIX_WERROR=$werror >/dev/null
 cmake --build build-sanitize -j$jobs
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitize --output-on-failure -j$jobs

@@ -55,5 +55,6 @@ WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
 WEB_TEST_NPM=(puppeteer-core@24.43.1)
 # Another PGN library, whose random games the program must load (tests/compat).
 COMPAT_TEST_NPM=(chess.js@1.4.0)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" clang clang-format libclang-rt-14-dev xvfb xdotool x11-apps
-    imagemagick pgn-extract groff-base "${WEB_TEST_PACKAGES[@]}")
+# googletest: the sources, built with the checked containers for the sanitizer run.
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest clang clang-format libclang-rt-14-dev xvfb
+    xdotool x11-apps imagemagick pgn-extract groff-base "${WEB_TEST_PACKAGES[@]}")

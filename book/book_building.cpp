@@ -8,11 +8,6 @@
 
 namespace book {
 
-void WriteTextLine(std::FILE* text, const std::string& line) {
-    const std::string bytes = line + "\r\n";
-    std::fwrite(bytes.data(), 1, bytes.size(), text);
-}
-
 void RefuseFile(const std::string& name, const char* fault) {
     screen::ShowMessage(name + fault);
     devices::Beep(devices::BeepError);

@@ -1,7 +1,6 @@
 // Book building: the game as a variation line in the text of variations.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 namespace book {
@@ -12,7 +11,6 @@ inline constexpr char NotOpenedText[] =
     "ffnet";  // " nicht geöffnet"
 inline constexpr char NotWrittenText[] = " nicht geschrieben";
 
-void WriteTextLine(std::FILE* text, const std::string& line);  // the line and CR LF
 // A file of book building that cannot be used: its name and the fault shown, the error bell.
 void RefuseFile(const std::string& name, const char* fault);
 // "IB": the game as one line appended whole, or, when the file cannot take it, not at all.

@@ -73,7 +73,7 @@ void PumpEvents() {
 }
 
 bool InputEnded() {
-    return ActiveBackend().InputEnded();
+    return EndRequested() || ActiveBackend().InputEnded();
 }
 
 bool ThinkInputEnded() {

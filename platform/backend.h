@@ -11,6 +11,12 @@ void CloseScreen();
 void PumpEvents();       // window events and a present of a changed frame, rate-limited
 bool InputEnded();       // no input will come any more: the window closed, the script ended
 bool ThinkInputEnded();  // while thinking: no key can reach this think (its script is used up)
+// SIGTERM, SIGHUP and (once the break key is disarmed) SIGINT ask the program to end: the
+// input counts as ended from then on, so that the main loop returns and the game is kept.
+void CatchTermination();
+void RequestEnd();             // the window was closed: the program is to end
+bool EndRequested();           // a termination signal came or RequestEnd was called
+void ClearEndRequest();        // for a fresh start in tests
 void ArmBreakKey(bool armed);  // Ctrl+C / Ctrl+Break end the program (exit code 255) while armed
 // The computer is thinking: the headless backend holds ordinary scripted input back meanwhile
 // and delivers only the keys meant for a think; while thinking its virtual clock runs. In the

@@ -119,6 +119,20 @@ int AppendToFile(const std::string& path, const std::string& bytes) {
     return written && closed ? 1 : 0;
 }
 
+std::int64_t FileLength(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
+}
+
+int CutFile(const std::string& path, std::int64_t length) {
+    const int fd = OpenRegular(path, O_WRONLY);
+    if (fd < 0) {
+        return 0;
+    }
+    const bool cut = ::ftruncate(fd, static_cast<off_t>(length)) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && cut ? 1 : 0;
+}
+
 int ReplaceFile(const std::string& path, const std::string& bytes) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
@@ -174,6 +188,7 @@ std::string DateText() {
 
 void ErrorWriteLine(const std::string& text) {
     std::cerr << Cp437ToUtf8(text) << std::endl;
+    std::cerr.clear();  // standard error on a full disk must not silence every later message
 }
 
 std::string EnvironmentText(const char* name) {

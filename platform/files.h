@@ -19,6 +19,9 @@ std::FILE* OpenUserFile(const std::string& path, const char* mode);
 // Appends the bytes in one piece to a regular file: 1 all written and flushed, 0 failed
 // (unwritable, disk full, no regular file), and then the file is as it was before.
 int AppendToFile(const std::string& path, const std::string& bytes);
+std::int64_t FileLength(const std::string& path);  // in bytes; -1 when it cannot be seen
+// Cuts a regular file back to a length it had (an append taken back): 1 done.
+int CutFile(const std::string& path, std::int64_t length);
 // The file made anew with the bytes: written beside it under a temporary name, synced and
 // renamed over it only when whole, so that a failure leaves the old file as it was. A target
 // that is no regular file (a device, a FIFO with a reader) is written directly. 1 written.

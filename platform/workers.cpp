@@ -29,9 +29,12 @@ void RequestStop(int) {
 struct SavedSignals {
     struct sigaction Interrupt;
     struct sigaction Terminate;
+    struct sigaction ChildEnded;
 };
 
-// Without SA_RESTART, so that the wait for an answer returns when a signal arrives.
+// Without SA_RESTART, so that the wait for an answer returns when a signal arrives. SIGCHLD
+// ignored by whoever started this process would reap the workers unseen: waitpid could not
+// tell how they ended.
 SavedSignals CatchStopSignals() {
     SavedSignals saved;
     struct sigaction action = {};
@@ -39,12 +42,15 @@ SavedSignals CatchStopSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &saved.Interrupt);
     sigaction(SIGTERM, &action, &saved.Terminate);
+    action.sa_handler = SIG_DFL;
+    sigaction(SIGCHLD, &action, &saved.ChildEnded);
     return saved;
 }
 
 void RestoreSignals(const SavedSignals& saved) {
     sigaction(SIGINT, &saved.Interrupt, nullptr);
     sigaction(SIGTERM, &saved.Terminate, nullptr);
+    sigaction(SIGCHLD, &saved.ChildEnded, nullptr);
 }
 
 int WriteWhole(int fd, const WorkerAnswer& answer) {
@@ -85,14 +91,16 @@ void CollectAnswers(int in, const std::vector<pid_t>& workers, AnswerSink sink,
     }
 }
 
-// Waits for every worker; true when each ended normally.
+// Waits for every worker; true when each ended normally, as far as waitpid can tell.
 bool ReapWorkers(const std::vector<pid_t>& workers) {
     bool clean = true;
     for (const pid_t pid : workers) {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        clean = clean && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        pid_t reaped = -1;
+        do {
+            reaped = waitpid(pid, &status, 0);
+        } while (reaped < 0 && errno == EINTR);
+        clean = clean && reaped == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     return clean;
 }
@@ -117,14 +125,15 @@ int RunWorkers(int count, const std::vector<std::int32_t>& tasks, WorkerJob job,
     std::vector<pid_t> workers;
     for (int w = 0; w < count; ++w) {
         const pid_t pid = fork();
+        if (pid < 0) {
+            break;  // the workers already started do the work
+        }
         if (pid == 0) {
             RestoreSignals(saved);
             close(pipeEnds[0]);
             WorkLoop(tasks, job, queue, pipeEnds[1]);
         }
-        if (pid > 0) {
-            workers.push_back(pid);
-        }
+        workers.push_back(pid);
     }
     close(pipeEnds[1]);
     std::size_t answered = 0;
@@ -134,6 +143,10 @@ int RunWorkers(int count, const std::vector<std::int32_t>& tasks, WorkerJob job,
     RestoreSignals(saved);
     munmap(memory, sizeof(SharedQueue));
     return !workers.empty() && clean && answered == tasks.size() ? 1 : 0;
+}
+
+void StopWorkers() {
+    StopRequested = 1;
 }
 
 int ProcessorCount() {

@@ -23,6 +23,10 @@ using AnswerSink = void (*)(const WorkerAnswer& answer);
 // Returns 1 when every task was answered, 0 when interrupted, a worker died or none started.
 int RunWorkers(int count, const std::vector<std::int32_t>& tasks, WorkerJob job, AnswerSink sink);
 
+// From inside the sink: the workers go as on Ctrl+C, and RunWorkers returns 0 once the answers
+// already given have reached the sink.
+void StopWorkers();
+
 int ProcessorCount();  // processors this process may run on, at least 1
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "engine/level.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -28,9 +29,10 @@ namespace {
 
 using book::BookRecord;
 using book::NotEvaluated;
-using book::WriteTextLine;
 
 constexpr char EvaluatedBookName[] = "gesamt.fbk";
+constexpr char NotReadText[] = " nicht gelesen";
+constexpr char LineEnd[] = "\r\n";
 constexpr std::uint8_t EscKey = 27;
 
 std::string LevelLine() {
@@ -45,12 +47,26 @@ void ShowProgress(std::int32_t i, std::int32_t n) {
     screen::TextField(screen::InputField, text, screen::StylePlain);
 }
 
-void WriteErrorBlock(std::FILE* text, std::int32_t i, int j, const std::string& line) {
-    WriteTextLine(text, "");
-    WriteTextLine(
-        text, "### Fehler in Variante " + std::to_string(i) + " im Halbzug " + std::to_string(j));
-    WriteTextLine(text, rules::LowerCaseText(line) + " 9999");
-    WriteTextLine(text, "");
+// A file that failed: in the message row with the bell, and on standard error for makebook.
+int Refuse(const char* name, const char* fault) {
+    book::RefuseFile(name, fault);
+    platform::ErrorWriteLine(name + std::string(fault));
+    return 0;
+}
+
+// Appends whole lines to gesamt.txt or, when it cannot take them, nothing.
+int AppendText(const std::string& lines) {
+    if (platform::AppendToFile(book::VariationTextName, lines) == 1) {
+        return 1;
+    }
+    const bool opened = platform::LastFileFault == platform::FileFault::FileOk;
+    return Refuse(book::VariationTextName, opened ? book::NotWrittenText : book::NotOpenedText);
+}
+
+std::string ErrorBlock(std::int32_t i, int j, const std::string& line) {
+    return LineEnd +
+           ("### Fehler in Variante " + std::to_string(i) + " im Halbzug " + std::to_string(j)) +
+           LineEnd + rules::LowerCaseText(line) + " 9999" + LineEnd + LineEnd;
 }
 
 // The half-move at which the line is refused, or 0 when all of its whole moves were played.
@@ -76,22 +92,20 @@ std::int16_t ThinkAndScore() {
     return static_cast<std::int16_t>(value);
 }
 
-// Evaluates record i (counted from 1) when it waits for it; 0 when the file cannot be read.
-int EvaluateRecord(std::FILE* fbk, std::FILE* text, std::int32_t i) {
+// Evaluates record i (counted from 1) when it waits for it; 0 when a file failed. A think cut
+// short by the end of the program is no score: the record keeps waiting.
+int EvaluateRecord(std::FILE* fbk, std::int32_t i) {
     BookRecord record;
     if (book::ReadBookRecord(fbk, i - 1, record) == 0) {
-        return 0;
+        return Refuse(EvaluatedBookName, NotReadText);
     }
     if (record.LineValue != NotEvaluated) {
         return 1;
     }
     const LineEvaluation result = EvaluateLine(record.LineText);
-    if (StoreEvaluation({fbk, text}, i, record.LineText, result) == 0) {
-        return 0;
-    }
     record::StartNewGame();
     screen::DrawAllPieces();
-    return 1;
+    return platform::EndRequested() ? 1 : StoreEvaluation({fbk}, i, record.LineText, result);
 }
 
 bool EscPressed() {
@@ -117,14 +131,20 @@ int StoreEvaluation(const EvaluationFiles& files, std::int32_t i, const std::str
                     const LineEvaluation& result) {
     if (result.RefusedAt > 0) {
         devices::Beep(devices::BeepError);
-        WriteErrorBlock(files.Text, i, result.RefusedAt, line);
-    } else {
-        if (book::WriteLineValue(files.Book, i - 1, result.Value) == 0) {
-            return 0;
-        }
-        WriteTextLine(files.Text, rules::LowerCaseText(line) + " " + std::to_string(result.Value));
+        return AppendText(ErrorBlock(i, result.RefusedAt, line));
     }
-    return std::fflush(files.Text) == 0 ? 1 : 0;
+    // The line first: a record that holds a value always has its line, even if the program is
+    // killed between the two writes.
+    const std::int64_t before = platform::FileLength(book::VariationTextName);
+    if (AppendText(rules::LowerCaseText(line) + " " + std::to_string(result.Value) + LineEnd) ==
+        0) {
+        return 0;
+    }
+    if (book::WriteLineValue(files.Book, i - 1, result.Value) == 0) {
+        platform::CutFile(book::VariationTextName, before);
+        return Refuse(EvaluatedBookName, book::NotWrittenText);
+    }
+    return 1;
 }
 
 int BeginEvaluation(EvaluationFiles& files) {
@@ -133,38 +153,43 @@ int BeginEvaluation(EvaluationFiles& files) {
     }
     files.Book = platform::OpenUserFile(EvaluatedBookName, "r+b");
     if (files.Book == nullptr) {
-        book::RefuseFile(EvaluatedBookName, book::NotOpenedText);
-        return 0;
+        return Refuse(EvaluatedBookName, book::NotOpenedText);
     }
-    files.Text = platform::OpenUserFile(book::VariationTextName, "ab");
-    if (files.Text == nullptr) {
+    if (AppendText(LineEnd + LevelLine() + LineEnd) == 0) {
         std::fclose(files.Book);
-        book::RefuseFile(book::VariationTextName, book::NotOpenedText);
         return 0;
     }
     record::StartNewGame();
     screen::DrawAllPieces();
     screen::BookEnabled = false;
-    WriteTextLine(files.Text, "");
-    WriteTextLine(files.Text, LevelLine());
     return 1;
 }
 
-void EvaluateBookFile() {
+int EndEvaluation(EvaluationFiles& files) {
+    const bool closed = std::fclose(files.Book) == 0;
+    files.Book = nullptr;
+    screen::DrawMenuItem(screen::BookItem);
+    return closed ? 1 : Refuse(EvaluatedBookName, book::NotWrittenText);
+}
+
+int EvaluateBookFile() {
     EvaluationFiles files;
     if (BeginEvaluation(files) == 0) {
-        return;
+        return 0;
     }
     const std::int32_t n = book::CountBookRecords(files.Book);
+    int complete = n >= 0 ? 1 : Refuse(EvaluatedBookName, NotReadText);
     for (std::int32_t i = 1; i <= n; ++i) {
         ShowProgress(i, n);
-        if (EvaluateRecord(files.Book, files.Text, i) == 0 || EscPressed()) {
+        if (EvaluateRecord(files.Book, i) == 0) {
+            complete = 0;
+            break;
+        }
+        if (platform::EndRequested() || EscPressed()) {
             break;
         }
     }
-    std::fclose(files.Book);
-    std::fclose(files.Text);
-    screen::DrawMenuItem(screen::BookItem);
+    return EndEvaluation(files) == 1 ? complete : 0;
 }
 
 }  // namespace shell

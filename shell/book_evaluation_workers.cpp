@@ -34,11 +34,13 @@ platform::WorkerAnswer EvaluateTask(std::int32_t i) {
     return {i, result.Value, result.RefusedAt};
 }
 
+// After a failed write nothing more is stored, and the workers are not kept busy for nothing.
 void Store(std::size_t k) {
     const std::int32_t i = Run.Waiting[k];
     const std::string& line = Run.Records[static_cast<std::size_t>(i - 1)].LineText;
-    if (StoreEvaluation(Run.Files, i, line, Run.Results[k]) == 0) {
+    if (!Run.WriteFailed && StoreEvaluation(Run.Files, i, line, Run.Results[k]) == 0) {
         Run.WriteFailed = true;
+        platform::StopWorkers();
     }
 }
 
@@ -102,9 +104,8 @@ int EvaluateBookFileInWorkers(int workers) {
         complete = platform::RunWorkers(workers, Run.Waiting, EvaluateTask, TakeAnswer);
         StoreTheRest();
     }
-    std::fclose(Run.Files.Book);
-    std::fclose(Run.Files.Text);
-    const int result = complete == 1 && !Run.WriteFailed ? 1 : 0;
+    const int closed = EndEvaluation(Run.Files);
+    const int result = complete == 1 && !Run.WriteFailed && closed == 1 ? 1 : 0;
     Run = {};
     return result;
 }

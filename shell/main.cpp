@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
+    platform::CatchTermination();
     return shell::ProgramMain(std::vector<std::string>(argv + 1, argv + argc));
 }

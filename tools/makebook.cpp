@@ -103,11 +103,9 @@ int EvaluateAtDepth(const std::string& depthText, const std::string& workersText
     engine::LevelMode = engine::LevelFixedDepth;
     engine::SearchDepth = static_cast<std::int16_t>(depth);
     screen::InfoOn = false;
-    if (workers == 1) {
-        shell::EvaluateBookFile();
-        return 0;
-    }
-    if (shell::EvaluateBookFileInWorkers(workers) == 0) {
+    const int complete =
+        workers == 1 ? shell::EvaluateBookFile() : shell::EvaluateBookFileInWorkers(workers);
+    if (complete == 0) {
         std::cerr << "makebook: not every record was evaluated; run again for the rest\n";
         return 1;
     }

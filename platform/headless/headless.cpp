@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/backend_table.h"
+#include "platform/files.h"
 #include "platform/headless/headless_state.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
@@ -40,22 +40,48 @@ int UnseenKeyPolls = 0;      // key polls since the press while the mouse was no
 int ToneHertz = 0;
 std::int64_t ToneStart = 0;
 
-void AppendToFile(const char* variable, const std::string& bytes) {
-    const char* path = std::getenv(variable);
+// The log files that the environment names, and whether each has failed once (said once).
+struct LogFile {
+    const char* Variable;
+    const char* What;
+    bool Failed;
+};
+LogFile ToneLogFile = {"ROCHADIX_TONE_LOG", "tone log", false};
+LogFile PrinterLogFile = {"ROCHADIX_PRINTER_LOG", "printer log", false};
+
+void AppendToFile(LogFile& log, const std::string& bytes) {
+    const char* path = std::getenv(log.Variable);
     if (path == nullptr) {
         return;
     }
-    if (std::FILE* file = std::fopen(path, "ab")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
+    std::FILE* file = OpenUserFile(path, "ab");
+    const bool written =
+        file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = file != nullptr && std::fclose(file) == 0;
+    if (!(written && closed) && !log.Failed) {
+        log.Failed = true;
+        std::fprintf(stderr, "rochadix: %s %s not written\n", log.What, path);
     }
+}
+
+// A log that is no regular file (a FIFO would block the first tone for good) ends the run
+// before it starts: a run whose log says nothing would prove nothing.
+bool LogsUsable() {
+    for (const LogFile* log : {&ToneLogFile, &PrinterLogFile}) {
+        const char* path = std::getenv(log->Variable);
+        const std::string fault = path != nullptr ? OutputFault(path) : std::string();
+        if (!fault.empty()) {
+            std::fprintf(stderr, "rochadix: %s %s\n", log->What, fault.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 void LogTone(const ToneEvent& tone) {
     ToneLog.push_back(tone);
-    AppendToFile("ROCHADIX_TONE_LOG", std::to_string(tone.Start) + " " +
-                                          std::to_string(tone.Hertz) + " " +
-                                          std::to_string(tone.Milliseconds) + "\n");
+    AppendToFile(ToneLogFile, std::to_string(tone.Start) + " " + std::to_string(tone.Hertz) + " " +
+                                  std::to_string(tone.Milliseconds) + "\n");
 }
 
 std::int32_t Hundredths(std::int64_t milliseconds) {
@@ -117,9 +143,13 @@ void MoveButton(const ScriptItem& item, PollKind kind) {
 }
 
 bool SaveClipboardFile(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << Clipboard;
-    return static_cast<bool>(out.flush());
+    std::FILE* file = OpenUserFile(path, "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written =
+        std::fwrite(Clipboard.data(), 1, Clipboard.size(), file) == Clipboard.size();
+    return std::fclose(file) == 0 && written;
 }
 
 void DeliverNext(PollKind kind) {
@@ -204,6 +234,9 @@ void HeadlessReset() {
     ButtonSeen = false;
     ToneHertz = 0;
     VgaPresent = true;
+    ClearEndRequest();
+    ToneLogFile.Failed = false;
+    PrinterLogFile.Failed = false;
 }
 
 void SetMousePresent(bool present) {
@@ -241,6 +274,9 @@ bool OpenHeadlessScreen() {
         return false;
     }
     ResetSurface();
+    if (!LogsUsable()) {
+        std::exit(1);
+    }
     const char* input = std::getenv("ROCHADIX_INPUT");
     if (input != nullptr && !ScriptLoaded) {
         ScriptLoaded = true;
@@ -302,7 +338,7 @@ std::int64_t HeadlessMilliseconds() {
 
 void RecordPrinted(const std::string& bytes) {
     PrinterLog += bytes;
-    AppendToFile("ROCHADIX_PRINTER_LOG", bytes);
+    AppendToFile(PrinterLogFile, bytes);
 }
 
 // The script is asked only while the computer is not thinking, so a think never sees the

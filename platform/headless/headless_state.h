@@ -23,5 +23,8 @@ std::size_t KeystrokeLength(const std::string& text, std::size_t at);
 extern std::deque<ScriptItem> Script;  // input not yet delivered, in order
 
 void QueueItem(const ScriptItem& item);  // appends, and input is no longer exhausted
+// Why a file cannot take what an item or a log writes (a directory, a FIFO that would block for
+// good, a device); empty when it is a regular file or missing.
+std::string OutputFault(const std::string& path);
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
 
 namespace platform {
 
 int SavePng(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = OpenUserFile(path, "wb");  // never waits for a FIFO's reader
     if (file == nullptr) {
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_state.h"
 #include "platform/surface.h"
@@ -105,19 +106,52 @@ std::string RestOfLine(const std::string& line, const std::string& word) {
     return start < line.size() ? line.substr(start) : std::string();
 }
 
-// The file's text queued for the clipboard; an empty message means it was read whole.
+const char* FaultText(FileFault fault) {
+    switch (fault) {
+        case FileFault::Missing:
+            return "is missing";
+        case FileFault::Directory:
+            return "is a directory";
+        case FileFault::NotRegular:
+            return "is no regular file";
+        case FileFault::NoAccess:
+            return "cannot be read: no access";
+        default:
+            return "cannot be read";
+    }
+}
+
+// The file's text queued for the clipboard; an empty message means it was read whole. A FIFO
+// is refused, never waited for.
 std::string QueueClipboardFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return "cannot read " + path;
+    std::FILE* file = OpenUserFile(path, "rb");
+    if (file == nullptr) {
+        return path + " " + FaultText(LastFileFault);
     }
     std::string text(ClipboardFileLimit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        return path + " cannot be read";
+    }
     if (text.size() > ClipboardFileLimit) {
         return "file larger than " + std::to_string(ClipboardFileLimit) + " bytes";
     }
     QueueItem({ScriptItem::Clipboard, text});
+    return {};
+}
+
+// An item that writes the file named: empty message when it is queued.
+std::string QueueOutput(ScriptItem::Kind kind, const std::string& path) {
+    if (path.empty()) {
+        return "needs a file name";
+    }
+    const std::string fault = OutputFault(path);
+    if (!fault.empty()) {
+        return fault;
+    }
+    QueueItem({kind, path});
     return {};
 }
 
@@ -177,15 +211,9 @@ std::string ParseLine(const std::string& line) {
     } else if (word == "clipboardfile") {
         return text.empty() ? "needs a file name" : QueueClipboardFile(text);
     } else if (word == "saveclipboard") {
-        if (text.empty()) {
-            return "needs a file name";
-        }
-        QueueItem({ScriptItem::SaveClipboard, text});
+        return QueueOutput(ScriptItem::SaveClipboard, text);
     } else if (word == "snapshot") {
-        if (text.empty()) {
-            return "needs a file name";
-        }
-        QueueItem({ScriptItem::Snapshot, text});
+        return QueueOutput(ScriptItem::Snapshot, text);
     } else {
         return "unknown item \"" + word + "\"";
     }
@@ -193,6 +221,18 @@ std::string ParseLine(const std::string& line) {
 }
 
 }  // namespace
+
+std::string OutputFault(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return {};
+    }
+    if (std::filesystem::is_directory(status)) {
+        return path + " is a directory";
+    }
+    return std::filesystem::is_regular_file(status) ? std::string() : path + " is no regular file";
+}
 
 void QueueKeys(const std::string& bytes) {
     if (!bytes.empty()) {

@@ -10,11 +10,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/backend_table.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
+#include "platform/press_hold.h"
 #include "platform/program_name.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/surface.h"
@@ -149,6 +151,7 @@ void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             WindowClosed = true;
+            RequestEnd();
             if (Thinking) {
                 KeyBuffer.push_back(' ');
             }
@@ -187,17 +190,6 @@ void HandleEvent(const SDL_Event& event) {
     }
 }
 
-// A press and its release read in one pump would never show the button down. So after a
-// press no more events are read until the program has asked for the button state, or for
-// at most PressShowTicks.
-constexpr Uint64 PressShowTicks = 50;
-bool PressUnseen = false;
-Uint64 PressTicks = 0;
-// The main loop asks for the left button, then at once for the right: a query within this many
-// ticks of the first still sees the press, or a quick right click would be missed.
-constexpr Uint64 PressQueriesTicks = 1;
-Uint64 HoldUntil = 0;
-
 void PumpNow(Uint64 now) {
     LastPump = now;
     SDL_PumpEvents();
@@ -206,28 +198,10 @@ void PumpNow(Uint64 now) {
         HandleEvent(event);
         LastActivity = now;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            PressUnseen = true;
-            PressTicks = now;
+            PressTaken(static_cast<std::int64_t>(now));
             return;
         }
     }
-}
-
-// The state query itself must still see the press, and so must the ones right after it: they
-// read no events either.
-bool HoldEvents(PollKind kind, Uint64 now) {
-    if (now <= HoldUntil) {
-        return true;
-    }
-    if (!PressUnseen) {
-        return false;
-    }
-    if (kind == PollKind::MouseState || now - PressTicks >= PressShowTicks) {
-        PressUnseen = false;
-        HoldUntil = kind == PollKind::MouseState ? now + PressQueriesTicks : 0;
-        return kind == PollKind::MouseState;
-    }
-    return true;
 }
 
 void CloseWindow() {
@@ -300,7 +274,7 @@ void PollEvents(PollKind kind) {
         return;
     }
     Uint64 now = SDL_GetTicks64();
-    if (!HoldEvents(kind, now) && now != LastPump) {
+    if (!HoldEvents(kind, static_cast<std::int64_t>(now)) && now != LastPump) {
         PumpNow(now);
     }
     if (SurfaceChanged) {

@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_driver_state.h"
+#include "platform/press_hold.h"
 #include "platform/surface.h"
 #include "platform/web/web_page.h"
 
@@ -26,8 +27,6 @@ constexpr double YieldMs = 15;        // a running program gives the page a turn
 constexpr double ThinkingShare = 20;  // while thinking, a present every 20 times its cost
 constexpr double IdleSleepMs = 10;
 constexpr double IdleMs = 100;  // polls without input or drawing this long sleep in between
-constexpr double PressShowMs = 50;
-constexpr double PressQueriesMs = 1;
 constexpr int PointerSize = 16;
 
 std::uint8_t Frame[ScreenHeight][ScreenWidth][4];
@@ -40,11 +39,6 @@ double LastActivity = 0;
 bool FrameStale = true;
 MouseDriverState Presented;  // the pointer as last drawn
 bool PointerShown = false;
-// A press and its release taken in one turn would never show the button down: after a press
-// no more events are taken until the program has asked for the button state, or for a while.
-bool PressUnseen = false;
-double PressTime = 0;
-double HoldUntil = 0;  // the queries that follow the first within this time see the press too
 
 void SetRgba(std::uint8_t* pixel, int colour) {
     std::uint32_t rgb = Palette[colour & 15];
@@ -162,28 +156,10 @@ void TakeEvents(double now) {
         LastActivity = now;
         bool press = PageEventKind(event) == PageMouseButton && ((event >> 21) & 1) != 0;
         if (press) {
-            PressUnseen = true;
-            PressTime = now;
+            PressTaken(static_cast<std::int64_t>(now));
             return;
         }
     }
-}
-
-// The state query itself must still see the press, and so must the ones right after it (the
-// main loop asks for the left button, then for the right): they take no events either.
-bool HoldEvents(PollKind kind, double now) {
-    if (now < HoldUntil) {
-        return true;
-    }
-    if (!PressUnseen) {
-        return false;
-    }
-    if (kind == PollKind::MouseState || now - PressTime >= PressShowMs) {
-        PressUnseen = false;
-        HoldUntil = kind == PollKind::MouseState ? now + PressQueriesMs : 0;
-        return kind == PollKind::MouseState;
-    }
-    return true;
 }
 
 void Yield() {
@@ -215,7 +191,7 @@ void WaitForEvents() {
 
 void PollPage(PollKind kind) {
     double now = emscripten_get_now();
-    if (!HoldEvents(kind, now)) {
+    if (!HoldEvents(kind, static_cast<std::int64_t>(now))) {
         TakeEvents(now);
     }
     if (SurfaceChanged) {

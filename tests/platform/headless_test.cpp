@@ -1,6 +1,8 @@
 #include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -253,6 +255,49 @@ TEST_F(Headless, SnapshotWritesAPngOfTheSurface) {
     file.read(signature, 8);
     EXPECT_EQ(std::string("\x89PNG\r\n\x1a\n", 8), std::string(signature, 8));
     EXPECT_EQ(0, SavePng("/nonexistent-directory/x.png"));
+}
+
+// Items and logs that name a FIFO (which would block for good), a directory or a device are
+// refused by name, at the script's reading and again when they are carried out; nothing waits.
+TEST_F(Headless, ItemsAndLogsOnAFifoOrADirectoryAreRefused) {
+    const std::string dir = testing::TempDir() + "headless-targets-" + std::to_string(getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    for (const char* item : {"clipboardfile", "saveclipboard", "snapshot"}) {
+        for (const std::string& target : {fifo, dir, std::string("/dev/null")}) {
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(1, QueueScript(std::string(item) + " " + target + "\n")) << item << target;
+            const std::string errors = testing::internal::GetCapturedStderr();
+            EXPECT_NE(std::string::npos, errors.find("line 1: ")) << errors;
+            EXPECT_NE(std::string::npos, errors.find(target + " ")) << errors;
+            EXPECT_TRUE(Script.empty()) << item << target;
+        }
+    }
+    // A FIFO put in the file's place after the script was read.
+    const std::string later = dir + "/later";
+    QueueScript("clipboard x\nsaveclipboard " + later + "\nsnapshot " + later + "\n");
+    ASSERT_EQ(0, mkfifo(later.c_str(), 0600));
+    testing::internal::CaptureStderr();
+    KeyPressed();
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, errors.find("clipboard " + later + " not written")) << errors;
+    EXPECT_NE(std::string::npos, errors.find("snapshot " + later + " not written")) << errors;
+
+    setenv("ROCHADIX_TONE_LOG", fifo.c_str(), 1);
+    EXPECT_EXIT(OpenScreen(), testing::ExitedWithCode(1), "tone log " + fifo + " is no regular");
+    testing::internal::CaptureStderr();
+    Sound(800);
+    Delay(10);
+    NoSound();
+    Bell();
+    unsetenv("ROCHADIX_TONE_LOG");
+    errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, errors.find("tone log " + fifo + " not written")) << errors;
+    EXPECT_EQ(errors.find("not written"), errors.rfind("not written")) << errors;  // said once
+    EXPECT_EQ(2u, ToneLog.size());
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Headless, DataPathPrefersTheCurrentDirectory) {

@@ -1,8 +1,10 @@
-// A fresh directory for each test under the temporary directory, named after the test and
-// removed after it.
+// A fresh directory for each test under the temporary directory, named after the test and the
+// process (test runs of other checkouts on the same machine use the same names), removed after
+// it.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,7 +14,8 @@ class ScratchDirectory : public ::testing::Test {
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               (std::string("rochadix_") + info->test_suite_name() + "_" + info->name());
+               (std::string("rochadix_") + info->test_suite_name() + "_" + info->name() + "_" +
+                std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -1,6 +1,8 @@
 #include "platform/workers.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <vector>
@@ -17,6 +19,20 @@ platform::WorkerAnswer Square(std::int32_t task) {
 platform::WorkerAnswer SquareButDieOnThree(std::int32_t task) {
     if (task == 3) {
         std::raise(SIGKILL);
+    }
+    return Square(task);
+}
+
+// Task 5 has the calling process told to stop, as Ctrl+C or a termination signal would, once
+// the other workers' answers are on their way, and then waits to be stopped.
+int StopSignal = SIGTERM;
+constexpr useconds_t AnswersOnTheirWay = 200000;
+
+platform::WorkerAnswer SquareButStopOnFive(std::int32_t task) {
+    if (task == 5) {
+        usleep(AnswersOnTheirWay);
+        kill(getppid(), StopSignal);
+        pause();
     }
     return Square(task);
 }
@@ -54,6 +70,36 @@ TEST(Workers, AKilledWorkerLosesOnlyItsOwnTask) {
     for (int t = 0; t < 8; ++t) {
         EXPECT_EQ(t == 3 ? -1 : t * t, values[static_cast<std::size_t>(t)]) << t;
     }
+}
+
+TEST(Workers, AStopSignalKeepsEveryAnswerAlreadyGiven) {
+    const std::vector<std::int32_t> tasks = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (const int signal : {SIGTERM, SIGINT}) {
+        for (const int workers : {2, 3}) {
+            Answers.clear();
+            StopSignal = signal;
+            EXPECT_EQ(0, platform::RunWorkers(workers, tasks, SquareButStopOnFive, Collect));
+            const std::vector<std::int32_t> values = ValuesByTask(8);
+            for (int t = 0; t < 8; ++t) {
+                EXPECT_EQ(t == 5 ? -1 : t * t, values[static_cast<std::size_t>(t)])
+                    << signal << " " << workers << " " << t;
+            }
+        }
+    }
+}
+
+// Whoever started the process may have SIGCHLD ignored: the workers' ends are still seen.
+TEST(Workers, AnIgnoredChildSignalHidesNoWorkersEnd) {
+    struct sigaction ignore = {}, before = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGCHLD, &ignore, &before);
+    const std::vector<std::int32_t> tasks = {0, 1, 2, 3, 4, 5, 6, 7};
+    Answers.clear();
+    EXPECT_EQ(1, platform::RunWorkers(3, tasks, Square, Collect));
+    EXPECT_EQ(8u, Answers.size());
+    Answers.clear();
+    EXPECT_EQ(0, platform::RunWorkers(3, tasks, SquareButDieOnThree, Collect));
+    sigaction(SIGCHLD, &before, nullptr);
 }
 
 }  // namespace

@@ -2,20 +2,26 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "engine/level.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
 #include "record/game_move.h"
+#include "rules/move_entry.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
 #include "screen/menu.h"
 #include "tests/book/book_scratch.h"
+#include "tests/platform/full_disk.h"
 #include "tests/screen/screen_test_support.h"
 
 namespace {
@@ -158,6 +164,113 @@ TEST_F(BookEvaluation, WorkersWriteTheSameFilesAsTheSerialRun) {
     EXPECT_EQ(1, shell::EvaluateBookFileInWorkers(3));
     EXPECT_EQ(serialBook, ReadFile("gesamt.fbk"));
     EXPECT_EQ(serialText, ReadFile("gesamt.txt"));
+}
+
+// Stopped by a signal while the first record is still thought about, the workers' finished
+// results behind it are stored all the same, in file order; the first record keeps waiting.
+TEST_F(BookEvaluation, WorkersStoppedBySignalKeepTheResultsBehindAGap) {
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 9;  // seconds for the first record; the others are refused at once
+    for (const int signal : {SIGTERM, SIGINT}) {
+        WriteBook({{"E2E4E7E5G1F3B8C6", 9999},
+                   {"E2E5", 9999},
+                   {"D2D4", 3},
+                   {"H2H4A7A6H4H6", 9999},
+                   {"G1G3", 9999}},
+                  "gesamt.fbk");
+        std::filesystem::remove("gesamt.txt");
+        const pid_t signaller = fork();
+        if (signaller == 0) {
+            usleep(300000);
+            kill(getppid(), signal);
+            _exit(0);
+        }
+        EXPECT_EQ(0, shell::EvaluateBookFileInWorkers(3)) << signal;
+        waitpid(signaller, nullptr, 0);
+        EXPECT_EQ(
+            "\r\nSuchtiefe: 9\r\n"
+            "\r\n### Fehler in Variante 2 im Halbzug 1\r\ne2e5 9999\r\n\r\n"
+            "\r\n### Fehler in Variante 4 im Halbzug 3\r\nh2h4a7a6h4h6 9999\r\n\r\n"
+            "\r\n### Fehler in Variante 5 im Halbzug 1\r\ng1g3 9999\r\n\r\n",
+            ReadFile("gesamt.txt"))
+            << signal;
+        EXPECT_EQ(book::NotEvaluated, ReadBook("gesamt.fbk")[0].LineValue) << signal;
+    }
+}
+
+// The program asked to end (the window closed, a termination signal) cuts the think short:
+// that is no score, so the record keeps waiting and the run stops with a new game.
+TEST_F(BookEvaluation, TheEndOfTheProgramStopsTheRunWithoutAScore) {
+    WriteBook({{"E2E4E7E5", 9999}, {"D2D4D7D5C2C4", 9999}}, "gesamt.fbk");
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 6;
+    platform::RequestEnd();
+    EXPECT_EQ(1, shell::EvaluateBookFile());
+    platform::ClearEndRequest();
+    for (const book::BookRecord& r : ReadBook("gesamt.fbk")) {
+        EXPECT_EQ(book::NotEvaluated, r.LineValue) << r.LineText;
+    }
+    EXPECT_EQ("\r\nSuchtiefe: 6\r\n", ReadFile("gesamt.txt"));
+    EXPECT_EQ(0, rules::HistoryIndex);
+}
+
+// On a full disk a record's value and its line are stored together or not at all, the run
+// ends saying so, gesamt.txt keeps whole lines, and a second run takes up every record left.
+TEST_F(BookEvaluation, AFullDiskStoresEachValueWithItsLineOrNeither) {
+    const std::vector<book::BookRecord> records = {
+        {"E2E4E7E5G1F3", 9999}, {"D2D4", 12},           {"C2C4E7E5", 9999},
+        {"G1F3D7D5G2G3", 9999}, {"E2E4C7C5", 9999},     {"D2D4G8F6C2C4", 9999},
+        {"B1C3", 9999},         {"E2E4E7E6D2D4", 9999}, {"H2H4A7A5", 9999}};
+    std::string old;  // earlier runs, longer than the book so that only the text fills the disk
+    for (int k = 0; k < 200; ++k) {
+        old += "e2e4e7e5 " + std::to_string(k) + "\r\n";
+    }
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = 2;
+    for (const int workers : {1, 3}) {
+        WriteBook(records, "gesamt.fbk");
+        std::ofstream("gesamt.txt", std::ios::binary) << old;
+        testing::internal::CaptureStderr();  // into a small file that the limit leaves alone
+        {
+            const FullDisk disk(old.size() + 50);  // the level line and about two results
+            EXPECT_EQ(0, workers == 1 ? shell::EvaluateBookFile()
+                                      : shell::EvaluateBookFileInWorkers(workers));
+        }
+        EXPECT_EQ("gesamt.txt nicht geschrieben\n", testing::internal::GetCapturedStderr());
+        EXPECT_EQ("gesamt.txt nicht geschrieben", screen_test::ReadField(screen::MessageField, 28));
+        EXPECT_EQ(0, rules::HistoryIndex) << workers;  // the board holds a new game
+        const std::string text = ReadFile("gesamt.txt");
+        ASSERT_EQ(old, text.substr(0, old.size())) << workers;
+        EXPECT_EQ("\r\n", text.substr(text.size() - 2)) << workers;
+        std::istringstream in(text);
+        std::vector<book::BookRecord> read;
+        std::vector<std::string> errors;
+        EXPECT_EQ(1, book::ReadVariationText(in, read, errors)) << workers << errors[0];
+        const std::string added = text.substr(old.size());
+        int evaluated = 0;
+        for (const book::BookRecord& r : ReadBook("gesamt.fbk")) {
+            const std::string line =
+                rules::LowerCaseText(r.LineText) + " " + std::to_string(r.LineValue) + "\r\n";
+            if (r.LineValue != book::NotEvaluated && r.LineText != "D2D4") {
+                ++evaluated;
+                EXPECT_NE(std::string::npos, added.find(line)) << workers << " " << line;
+            }
+        }
+        EXPECT_GE(evaluated, 1) << workers;
+        EXPECT_LT(evaluated, 7) << workers;
+
+        EXPECT_EQ(1, workers == 1 ? shell::EvaluateBookFile()
+                                  : shell::EvaluateBookFileInWorkers(workers));
+        const std::string all = ReadFile("gesamt.txt").substr(old.size());
+        for (const book::BookRecord& r : ReadBook("gesamt.fbk")) {
+            ASSERT_NE(book::NotEvaluated, r.LineValue) << workers << " " << r.LineText;
+            if (r.LineText != "D2D4") {
+                EXPECT_NE(std::string::npos, all.find(rules::LowerCaseText(r.LineText) + " " +
+                                                      std::to_string(r.LineValue) + "\r\n"))
+                    << workers << " " << r.LineText;
+            }
+        }
+    }
 }
 
 }  // namespace

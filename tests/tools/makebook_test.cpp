@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,8 +78,9 @@ TEST_F(Makebook, DamagedLineIsRefusedAndTheOthersKept) {
     EXPECT_EQ(2u * book::BookRecordSize, Read("book.fbk").size());
 }
 
-// Killed at any moment, BEWERTE leaves every record whole: each either still waits or holds
-// the score that a whole run gives it, and the text holds whole lines only.
+// Killed at any moment, with one worker or several, by SIGKILL or by the signals that it
+// catches, BEWERTE leaves every record whole: each either still waits or holds the score that
+// a whole run gives it with its line in the text, and the text holds whole lines only.
 TEST_F(Makebook, EvaluationKilledLosesNothing) {
     std::string lines;
     for (int i = 0; i < 4; ++i) {
@@ -90,21 +92,56 @@ TEST_F(Makebook, EvaluationKilledLosesNothing) {
     ASSERT_EQ(0, Run("$MB -e 5 -j 1 && cp gesamt.fbk whole.fbk && cp fresh.fbk gesamt.fbk"))
         << Read("err.txt");
     const std::string whole = Read("whole.fbk");
-    for (const int ms : {5, 30, 60, 90, 120, 160, 200, 260}) {
-        Run("cp fresh.fbk gesamt.fbk; rm -f gesamt.txt; $MB -e 5 -j 1 & sleep 0." +
-            std::to_string(1000 + ms).substr(1) + "; kill -9 $!; wait");
-        const std::string book = Read("gesamt.fbk");
-        ASSERT_EQ(whole.size(), book.size()) << ms;
-        for (std::size_t r = 0; r < book.size(); r += book::BookRecordSize) {
-            book::BookRecord now, done;
-            book::DecodeBookRecord(reinterpret_cast<const std::uint8_t*>(&book[r]), now);
-            book::DecodeBookRecord(reinterpret_cast<const std::uint8_t*>(&whole[r]), done);
-            EXPECT_EQ(done.LineText, now.LineText) << ms;
-            EXPECT_TRUE(now.LineValue == book::NotEvaluated || now.LineValue == done.LineValue)
-                << ms << " record " << r / book::BookRecordSize;
+    const struct {
+        const char* Workers;
+        const char* Signal;
+    } rows[] = {{"1", "KILL"}, {"3", "KILL"}, {"3", "TERM"}, {"2", "INT"}};
+    for (const auto& row : rows) {
+        for (const int ms : {5, 30, 60, 90, 120, 160, 200, 260}) {
+            const std::string at =
+                std::string(row.Workers) + " " + row.Signal + " " + std::to_string(ms);
+            Run("cp fresh.fbk gesamt.fbk; rm -f gesamt.txt; $MB -e 5 -j " +
+                std::string(row.Workers) + " & sleep 0." + std::to_string(1000 + ms).substr(1) +
+                "; kill -" + row.Signal + " $!; wait");
+            const std::string book = Read("gesamt.fbk");
+            const std::string text = Read("gesamt.txt");
+            ASSERT_EQ(whole.size(), book.size()) << at;
+            for (std::size_t r = 0; r < book.size(); r += book::BookRecordSize) {
+                book::BookRecord now, done;
+                book::DecodeBookRecord(reinterpret_cast<const std::uint8_t*>(&book[r]), now);
+                book::DecodeBookRecord(reinterpret_cast<const std::uint8_t*>(&whole[r]), done);
+                EXPECT_EQ(done.LineText, now.LineText) << at;
+                if (now.LineValue != book::NotEvaluated) {
+                    EXPECT_EQ(done.LineValue, now.LineValue) << at << " record " << r;
+                    std::string line = now.LineText + " " + std::to_string(now.LineValue);
+                    std::transform(line.begin(), line.end(), line.begin(), ::tolower);
+                    EXPECT_NE(std::string::npos, text.find(line + "\r\n")) << at << " " << line;
+                }
+            }
+            EXPECT_TRUE(text.empty() || text.substr(text.size() - 2) == "\r\n") << at;
         }
+    }
+}
+
+// A full disk ends the run with a message and exit code 1, with one worker or several, and
+// gesamt.txt stays a text that makebook reads.
+TEST_F(Makebook, EvaluationOnAFullDiskFailsAndKeepsTheTextReadable) {
+    Write("lines.txt", Lines);
+    ASSERT_EQ(0, Run("$MB lines.txt fresh.fbk")) << Read("err.txt");
+    std::string old;  // earlier runs, leaving 45 bytes of the 9 blocks: the level line and a result
+    for (int k = 0; k < 351; ++k) {
+        old += "e2e4e7e5 12\r\n";
+    }
+    for (const char* workers : {"1", "2"}) {
+        Write("gesamt.txt", old);
+        EXPECT_EQ(1, Run("cp fresh.fbk gesamt.fbk; trap \"\" XFSZ; ulimit -f 9; exec $MB -e 2 -j " +
+                         std::string(workers)))
+            << workers;
+        EXPECT_NE(std::string::npos, Read("err.txt").find("gesamt.txt nicht geschrieben"))
+            << workers << Read("err.txt");
         const std::string text = Read("gesamt.txt");
-        EXPECT_TRUE(text.empty() || text.substr(text.size() - 2) == "\r\n") << ms;
+        EXPECT_GT(text.size(), old.size()) << workers;
+        EXPECT_EQ(0, Run("$MB gesamt.txt check.fbk")) << workers << Read("err.txt");
     }
 }
 
