@@ -1,6 +1,7 @@
 # The web page: the whole program compiled to WebAssembly by Emscripten, with the browser
 # backend (platform/web/) in place of the SDL window. Built by ./web.sh; the site (index.html,
-# rochadix.js, rochadix.wasm, rochadix.data) goes to ROCHADIX_WEB_SITE.
+# rochadix.js, rochadix.wasm, rochadix.data, the manifest, its icon and the service worker)
+# goes to ROCHADIX_WEB_SITE, and nothing else does.
 set(ROCHADIX_WEB_DATA "" CACHE PATH "Folder with figuren.vga and the books, from a native build")
 set(ROCHADIX_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the page is put together")
 set(ROCHADIX_DATA_FILES figuren.vga tunier.fbk blitz.fbk standard.fbk)
@@ -36,5 +37,7 @@ foreach(file IN LISTS ROCHADIX_DATA_FILES)
 endforeach()
 set_target_properties(rochadix PROPERTIES LINK_DEPENDS "${WEB_LINK_DEPENDS}")
 
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/platform/web/index.html
-  ${ROCHADIX_WEB_SITE}/index.html COPYONLY)
+foreach(file IN ITEMS index.html sw.js manifest.webmanifest icon.svg)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/platform/web/${file} ${ROCHADIX_WEB_SITE}/${file}
+    COPYONLY)
+endforeach()

@@ -19,6 +19,8 @@
 
 namespace platform {
 
+void (*KeepGameInPage)() = nullptr;
+
 namespace {
 
 constexpr double FrameMs = 16;
@@ -45,6 +47,10 @@ bool PointerShown = false;
 bool PressUnseen = false;
 double PressTime = 0;
 double HoldUntil = 0;  // the queries that follow the first within this time see the press too
+// A key from the input line waits until the program has read the one before and polled the
+// keyboard once more, as a scripted key does: the main loop's flush of fast keys eats none.
+bool TypedGap = false;
+double LastKept = -1;  // the activity that the page last heard the game after
 
 void SetRgba(std::uint8_t* pixel, int colour) {
     std::uint32_t rgb = Palette[colour & 15];
@@ -169,6 +175,29 @@ void TakeEvents(double now) {
     }
 }
 
+void TakeTyped(PollKind kind, double now) {
+    if (!KeyBuffer.empty()) {
+        return;
+    }
+    if (TypedGap) {
+        TypedGap = kind != PollKind::Key;
+        return;
+    }
+    int event = web_next_typed();
+    if (event != NoPageEvent) {
+        TakeEvent(event);
+        LastActivity = now;
+        TypedGap = true;
+    }
+}
+
+void KeepGame() {
+    if (KeepGameInPage != nullptr && LastKept != LastActivity) {
+        LastKept = LastActivity;
+        KeepGameInPage();
+    }
+}
+
 // The state query itself must still see the press, and so must the ones right after it (the
 // main loop asks for the left button, then for the right): they take no events either.
 bool HoldEvents(PollKind kind, double now) {
@@ -208,6 +237,7 @@ void ClosePage() {
 }
 
 void WaitForEvents() {
+    KeepGame();
     PresentIfChanged(emscripten_get_now(), true);
     emscripten_sleep(static_cast<unsigned>(IdleSleepMs));
     LastYield = emscripten_get_now();
@@ -217,6 +247,7 @@ void PollPage(PollKind kind) {
     double now = emscripten_get_now();
     if (!HoldEvents(kind, now)) {
         TakeEvents(now);
+        TakeTyped(kind, now);
     }
     if (SurfaceChanged) {
         LastActivity = now;
@@ -262,7 +293,12 @@ const Backend WebBackend = {
     .WaitForInput = WaitForEvents,
     .InputEnded = [] { return false; },
     .ReadKeyPatience = 0,
-    .ThinkingChanged = [] {},
+    .ThinkingChanged =
+        [] {
+            if (Thinking) {
+                KeepGame();
+            }
+        },
     .ThinkInputEnded = [] { return false; },
     .PointerPlaced = [] {},
     .Sound = [](int hertz) { web_sound(hertz > 0 ? hertz : 0); },
