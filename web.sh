@@ -38,6 +38,10 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 mkdir -p "$site" "$tree"
 site=$(cd "$site" && pwd)
+# The build tree of earlier versions lay inside the site.
+if [ -f "$site/cmake/CMakeCache.txt" ]; then
+    rm -rf "$site/cmake"
+fi
 emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DROCHADIX_WERROR=$werror \
     -DROCHADIX_WEB_DATA="$data" -DROCHADIX_WEB_SITE="$site" >/dev/null
 cmake --build "$tree" -j"$jobs"
