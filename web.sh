@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds Rochadix as a web page into build-web/ (index.html,
-# rochadix.js, rochadix.wasm, rochadix.data: a static site for any web server) and with
-# --serve serves it on http://127.0.0.1:8000/.
+# rochadix.js, rochadix.wasm, rochadix.data, manifest.webmanifest, icon.svg, sw.js: a static
+# site for any web server) and with --serve serves it on http://127.0.0.1:8000/.
 #   ROCHADIX_WEB_DIR   where the site goes (default build-web); it holds the site's files only
 #   ROCHADIX_WEB_BUILD where emcmake builds (default build-emscripten)
 #   ROCHADIX_WEB_DATA  a folder that already has figuren.vga and the books; without it they

@@ -108,7 +108,7 @@ async function waitForPicture(page, png, rect, what) {
     await new Promise(resolve => setTimeout(resolve, 100));
   }
   const shot = join(work, 'failed.png');
-  await (await page.$('#schirm')).screenshot({ path: shot });
+  await page.screenshot({ path: shot });
   throw new Error(`${what}: ${count} pixels differ from the headless snapshot (see ${shot})`);
 }
 
