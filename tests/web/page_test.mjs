@@ -28,6 +28,7 @@ const Board = [0, 20, 363, 388];        // x1, y1, x2, y2 (exclusive) of the boa
 const MoveList = [437, 56, 640, 345];
 const InfoPanel = [0, 390, 640, 480];
 const CommandField = [440, 367, 640, 387];
+const Clocks = [440, 25, 640, 59];
 const SiteFiles = ['icon.svg', 'index.html', 'manifest.webmanifest', 'rochadix.data',
                    'rochadix.js', 'rochadix.wasm', 'sw.js'];
 const WholeScreen = [0, 0, 640, 480];
@@ -60,7 +61,8 @@ function serve(root) {
     if (!/^\/[a-z.]+$/.test(name)) { response.writeHead(404).end(); return; }
     try {
       const body = readFileSync(join(root, name));
-      response.writeHead(200, { 'Content-Type': types[extname(name)] || 'text/plain' });
+      response.writeHead(200, { 'Content-Type': types[extname(name)] || 'text/plain',
+                                'Content-Length': body.length });
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -294,6 +296,9 @@ async function phoneUpright(browser, url, reference, errors) {
   await waitForPicture(page, reference.answer, MoveList, 'phone: move list with the answer');
   await waitForPicture(page, reference.answer, Board, 'phone: board with the answer');
   const answered = await regionText(page, MoveList);
+  const unused = await regionText(page, Clocks);
+  // White thinks for two seconds: its clock no longer shows what black's does.
+  await new Promise(resolve => setTimeout(resolve, 2200));
   await touchDrag(page, Square.g1, Square.f3);
   await waitForChange(page, MoveList, answered, 'phone: a move by a touch drag', 10);
   const field = await regionText(page, CommandField);
@@ -319,6 +324,8 @@ async function phoneUpright(browser, url, reference, errors) {
   await waitForPicture(page, reference.title, WholeScreen, 'phone: title after the reload');
   await tap(page, [320, 240]);
   await waitForChange(page, MoveList, 0, 'phone: moves after the reload', 10);
+  // The clock that runs again counts from the reload: less than a second yet.
+  check(await regionText(page, Clocks) !== unused, 'phone: the clocks after the reload');
   await new Promise(resolve => setTimeout(resolve, 500));
   check(await regionText(page, MoveList) === list && await regionText(page, Board) === board,
         'phone: the game after the reload is not the one before');
@@ -328,7 +335,14 @@ async function phoneUpright(browser, url, reference, errors) {
 // Sideways: the whole screen within the viewport above the input line.
 async function phoneSideways(browser, url, reference, errors) {
   const { context, page } = await phonePage(browser, 844, 390, errors);
-  await page.goto(url);
+  // Over a slow link the bar shows the files coming in.
+  await page.emulateNetworkConditions({ download: 500000, upload: 100000, latency: 50 });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => {
+    const bar = document.querySelector('#bildschirm.laedt #fortschritt progress');
+    return bar && bar.value > 0.1 && bar.value < 0.9;
+  }, { timeout: 10000 });
+  await page.emulateNetworkConditions(null);
   await waitForPicture(page, reference.title, WholeScreen, 'sideways: title screen');
   await tap(page, [600, 450]);
   await waitForPicture(page, reference.board, WholeScreen, 'sideways: board after a tap');
