@@ -426,6 +426,19 @@ try {
   await waitForPicture(page, reference.answer, MoveList, 'move list after the reload');
   await waitForPicture(page, reference.answer, Board, 'board after the reload');
   await shot(page, 'desktop.png');
+  // Full screen keeps the screen's shape, with bars beside it.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  await new Promise(resolve => setTimeout(resolve, 300));
+  const full = await canvasBox(page);
+  await shot(page, 'fullscreen.png');
+  check(Math.abs(full.width * 3 - full.height * 4) <= 4 && inside(full) &&
+        Math.abs(full.left + full.right - full.viewWidth) <= 2, 'full screen: ' +
+        JSON.stringify(full));
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
   check((await storedFile(page, 'partien.pgn')).endsWith(kept), 'partien.pgn lacks the game');
 
   // A move by dragging; the computer analyses until the space bar, and meanwhile the page
