@@ -329,6 +329,14 @@ async function phoneUpright(browser, url, reference, errors) {
   await new Promise(resolve => setTimeout(resolve, 500));
   check(await regionText(page, MoveList) === list && await regionText(page, Board) === board,
         'phone: the game after the reload is not the one before');
+  // A FEN pasted into the input line is a paste, not letters for the command field.
+  await page.evaluate(fen => {
+    const data = new DataTransfer();
+    data.setData('text/plain', fen);
+    document.getElementById('eingabe').dispatchEvent(new ClipboardEvent('paste',
+        { clipboardData: data, bubbles: true, cancelable: true }));
+  }, PastedFen);
+  await waitForPicture(page, reference.pasted, Board, 'phone: board of the pasted position');
   await context.close();
 }
 
