@@ -11,7 +11,8 @@
 //   node page_test.mjs SITE_DIR ROCHADIX_BINARY DATA_DIR WORK_DIR
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync }
+    from 'node:fs';
 import { extname, join, resolve } from 'node:path';
 import { createRequire } from 'node:module';
 
@@ -419,6 +420,19 @@ try {
   const kept = await keptGame(page);
   check(/\[White "Spieler"\][^]*\[Black "Rochadix"\][^]*1\. e4 /.test(kept),
         'the game kept with the player named as the window names him: ' + kept);
+  // The game on the board downloads at any time.
+  const downloads = join(work, 'downloads');
+  rmSync(downloads, { recursive: true, force: true });
+  mkdirSync(downloads);
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow',
+                                                      downloadPath: downloads });
+  await page.click('#partie');
+  const saved = join(downloads, 'partie.pgn');
+  for (let tries = 0; tries < 50 && !existsSync(saved); tries++) {
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  check(existsSync(saved) && readFileSync(saved, 'latin1') === kept, 'the game downloaded');
   // A maximised window on a full-HD screen from here on: clicks still land on their squares.
   await page.setViewport({ width: 1920, height: 970 });
   await page.reload();
