@@ -1,8 +1,9 @@
 #!/bin/bash
 # Installs what is missing, builds Rochadix as a web page into build-web/ (index.html,
-# rochadix.js, rochadix.wasm, rochadix.data: a static site for any web server) and with
-# --serve serves it on http://127.0.0.1:8000/.
-#   ROCHADIX_WEB_DIR   where the site goes (default build-web)
+# rochadix.js, rochadix.wasm, rochadix.data, manifest.webmanifest, icon.svg, sw.js: a static
+# site for any web server) and with --serve serves it on http://127.0.0.1:8000/.
+#   ROCHADIX_WEB_DIR   where the site goes (default build-web); it holds the site's files only
+#   ROCHADIX_WEB_BUILD where emcmake builds (default build-emscripten)
 #   ROCHADIX_WEB_DATA  a folder that already has figuren.vga and the books; without it they
 #                      are made by the native build in build/
 set -euo pipefail
@@ -16,6 +17,7 @@ for argument in "$@"; do
 done
 . .ci/packages.sh
 site=${ROCHADIX_WEB_DIR:-build-web}
+tree=${ROCHADIX_WEB_BUILD:-build-emscripten}
 jobs=${ROCHADIX_JOBS:-$(nproc)}
 werror=OFF
 if [ "${CI:-}" = 1 ] || [ "${CI:-}" = true ] || [ "${ROCHADIX_WERROR:-}" = 1 ]; then
@@ -34,12 +36,16 @@ fi
 
 # emcc's optimiser runs on the node on PATH, which finds Debian's acorn only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-mkdir -p "$site"
+mkdir -p "$site" "$tree"
 site=$(cd "$site" && pwd)
-emcmake cmake -S . -B "$site/cmake" -DCMAKE_BUILD_TYPE=Release -DROCHADIX_WERROR=$werror \
+# The build tree of earlier versions lay inside the site.
+if [ -f "$site/cmake/CMakeCache.txt" ]; then
+    rm -rf "$site/cmake"
+fi
+emcmake cmake -S . -B "$tree" -DCMAKE_BUILD_TYPE=Release -DROCHADIX_WERROR=$werror \
     -DROCHADIX_WEB_DATA="$data" -DROCHADIX_WEB_SITE="$site" >/dev/null
-cmake --build "$site/cmake" -j"$jobs"
-echo "web page: $site/index.html ($(du -cb "$site"/index.html "$site"/rochadix.* | tail -1 | cut -f1) bytes)"
+cmake --build "$tree" -j"$jobs"
+echo "web page: $site/index.html ($(du -cb "$site" | tail -1 | cut -f1) bytes)"
 
 if [ $serve = 1 ]; then
     echo "serving on http://127.0.0.1:8000/ (Ctrl+C ends)"

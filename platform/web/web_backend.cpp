@@ -20,6 +20,8 @@
 
 namespace platform {
 
+void (*KeepGameInPage)() = nullptr;
+
 namespace {
 
 constexpr double FrameMs = 16;
@@ -39,6 +41,10 @@ double LastActivity = 0;
 bool FrameStale = true;
 MouseDriverState Presented;  // the pointer as last drawn
 bool PointerShown = false;
+// A key from the input line waits until the program has read the one before and polled the
+// keyboard once more, as a scripted key does: the main loop's flush of fast keys eats none.
+bool TypedGap = false;
+double LastKept = -1;  // the activity that the page last heard the game after
 
 void SetRgba(std::uint8_t* pixel, int colour) {
     std::uint32_t rgb = Palette[colour & 15];
@@ -162,6 +168,29 @@ void TakeEvents(double now) {
     }
 }
 
+void TakeTyped(PollKind kind, double now) {
+    if (!KeyBuffer.empty()) {
+        return;
+    }
+    if (TypedGap) {
+        TypedGap = kind != PollKind::Key;
+        return;
+    }
+    int event = web_next_typed();
+    if (event != NoPageEvent) {
+        TakeEvent(event);
+        LastActivity = now;
+        TypedGap = true;
+    }
+}
+
+void KeepGame() {
+    if (KeepGameInPage != nullptr && LastKept != LastActivity) {
+        LastKept = LastActivity;
+        KeepGameInPage();
+    }
+}
+
 void Yield() {
     web_yield();
     LastYield = emscripten_get_now();
@@ -184,6 +213,7 @@ void ClosePage() {
 }
 
 void WaitForEvents() {
+    KeepGame();
     PresentIfChanged(emscripten_get_now(), true);
     emscripten_sleep(static_cast<unsigned>(IdleSleepMs));
     LastYield = emscripten_get_now();
@@ -193,6 +223,7 @@ void PollPage(PollKind kind) {
     double now = emscripten_get_now();
     if (!HoldEvents(kind, static_cast<std::int64_t>(now))) {
         TakeEvents(now);
+        TakeTyped(kind, now);
     }
     if (SurfaceChanged) {
         LastActivity = now;
@@ -238,7 +269,12 @@ const Backend WebBackend = {
     .WaitForInput = WaitForEvents,
     .InputEnded = [] { return false; },
     .ReadKeyPatience = 0,
-    .ThinkingChanged = [] {},
+    .ThinkingChanged =
+        [] {
+            if (Thinking) {
+                KeepGame();
+            }
+        },
     .ThinkInputEnded = [] { return false; },
     .PointerPlaced = [] {},
     .Sound = [](int hertz) { web_sound(hertz > 0 ? hertz : 0); },

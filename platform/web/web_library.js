@@ -8,19 +8,32 @@ mergeInto(LibraryManager.library, {
     var queue = Module.rochadixPage.events;
     return queue.length ? queue.shift() : -1;
   },
+  web_next_typed: function() {
+    var queue = Module.rochadixPage.typed;
+    return queue.length ? queue.shift() : -1;
+  },
+  // The game's bytes as they are (code page 437), one character each.
+  web_keep_game: function(pgn, length) {
+    var text = '';
+    for (var i = 0; i < length; i++) text += String.fromCharCode(HEAPU8[pgn + i]);
+    Module.rochadixPage.keepGame(text);
+  },
   web_present: function(rgba) {
     var page = Module.rochadixPage;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
     page.screen.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    page.draw();
   },
   web_show_pointer: function(rgba, x, y) {
     var page = Module.rochadixPage;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 16 * 16 * 4);
     page.pointer.clearRect(0, 0, 640, 480);
     page.pointer.putImageData(new ImageData(new Uint8ClampedArray(pixels), 16, 16), x, y);
+    page.draw();
   },
   web_hide_pointer: function() {
     Module.rochadixPage.pointer.clearRect(0, 0, 640, 480);
+    Module.rochadixPage.draw();
   },
   // A message to itself comes back as the next task: unlike a timer it is never stretched to
   // 4 ms, yet the browser may draw and take input before it. Woken as a user callback, the

@@ -17,10 +17,16 @@ inline int PageEventKind(int event) {
     return (event >> 28) & 7;
 }
 
+// Called when the game may have changed and the program waits or starts thinking; set by the
+// page's entry, which hands the game to the page to keep.
+extern void (*KeepGameInPage)();
+
 extern "C" {
-void web_open_page();                        // shows the canvas, starts the input queue
-int web_next_event();                        // the oldest queued event, or NoPageEvent
-void web_present(const std::uint8_t* rgba);  // 640 x 480 RGBA onto the canvas
+void web_open_page();  // shows the canvas, starts the input queue
+int web_next_event();  // the oldest queued event, or NoPageEvent
+int web_next_typed();  // the oldest key typed into the page's input line, or NoPageEvent
+void web_keep_game(const char* pgn, int length);  // the game on the board, "" for none
+void web_present(const std::uint8_t* rgba);       // 640 x 480 RGBA onto the canvas
 void web_show_pointer(const std::uint8_t* rgba, int x, int y);  // 16 x 16 at its top left
 void web_hide_pointer();
 void web_yield();                        // gives the page a turn, returns at once after

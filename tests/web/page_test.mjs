@@ -1,14 +1,18 @@
 // The web page in a real browser (Debian's chromium, headless, driven by puppeteer-core): it
 // loads without errors, shows what the headless backend shows for the same input pixel for
 // pixel, maps keys as the window does, plays moves by two clicks and by a drag with the
-// computer's answer, keeps "IB"'s gesamt.txt across a reload, stays live while the computer
-// thinks (the space bar stops it), sleeps while it waits, shares the clipboard, ends on "EN"
-// and on the close box with a restart offered, takes a game file from the disk, and runs the
-// bench to its signature.
+// computer's answer, keeps "IB"'s gesamt.txt and the game on the board across a reload, fills
+// a full-HD window, stays live while the computer thinks (the space bar stops it), sleeps
+// while it waits, shares the clipboard, ends on "EN" and on the close box with a restart
+// offered, adds game files from the disk and opens their games, and runs the bench to its
+// signature. On a phone, upright and sideways, it is played by touch and the input line.
+// The site holds only its own files, starts offline once visited, and explains itself when
+// opened from the disk.
 //   node page_test.mjs SITE_DIR ROCHADIX_BINARY DATA_DIR WORK_DIR
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync }
+    from 'node:fs';
 import { extname, join, resolve } from 'node:path';
 import { createRequire } from 'node:module';
 
@@ -19,10 +23,15 @@ const puppeteer = require('puppeteer-core');
 const BenchSignature = 'Nodes searched: 10931048';
 const CloseBox = [627, 10];
 const PastedFen = '8/8/8/4k3/8/8/4P3/4K3 w - - 0 1';
-const Square = { e2: [201, 308], e4: [201, 226], d2: [160, 308], d4: [160, 226] };
+const Square = { e2: [201, 308], e4: [201, 226], d2: [160, 308], d4: [160, 226],
+                 g1: [283, 349], f3: [242, 267] };
 const Board = [0, 20, 363, 388];        // x1, y1, x2, y2 (exclusive) of the board and its frame
 const MoveList = [437, 56, 640, 345];
 const InfoPanel = [0, 390, 640, 480];
+const CommandField = [440, 367, 640, 387];
+const Clocks = [440, 25, 640, 59];
+const SiteFiles = ['icon.svg', 'index.html', 'manifest.webmanifest', 'rochadix.data',
+                   'rochadix.js', 'rochadix.wasm', 'sw.js'];
 const WholeScreen = [0, 0, 640, 480];
 
 // The same input as the browser gets, on the headless backend: its snapshots are the truth.
@@ -31,7 +40,7 @@ function headlessReference() {
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
   const script = ['snapshot title.png', 'key space', 'snapshot board.png',
-    'type buchaus\\r', 'type st\\r', 'type 2\\r',
+    'type buchaus\\r', 'type st\\r', 'snapshot depth.png', 'type 2\\r',
     `click ${Square.e2.join(' ')}`, `click ${Square.e4.join(' ')}`, 'snapshot answer.png',
     'type ib\\r', `clipboard ${PastedFen}`, 'type \\x16', 'snapshot pasted.png',
     'type en\\r'].join('\n') + '\n';
@@ -40,18 +49,21 @@ function headlessReference() {
     ROCHADIX_INPUT: 'script.txt', ROCHADIX_DATA: dataDir } });
   const png = name => readFileSync(join(dir, name)).toString('base64');
   return { title: png('title.png'), board: png('board.png'), answer: png('answer.png'),
+           depth: png('depth.png'),
            pasted: png('pasted.png'), variations: readFileSync(join(dir, 'gesamt.txt'), 'latin1') };
 }
 
 function serve(root) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                  '.data': 'application/octet-stream' };
+                  '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+                  '.webmanifest': 'application/manifest+json' };
   const server = createServer((request, response) => {
     const name = new URL(request.url, 'http://x').pathname.replace(/^\/$/, '/index.html');
     if (!/^\/[a-z.]+$/.test(name)) { response.writeHead(404).end(); return; }
     try {
       const body = readFileSync(join(root, name));
-      response.writeHead(200, { 'Content-Type': types[extname(name)] || 'text/plain' });
+      response.writeHead(200, { 'Content-Type': types[extname(name)] || 'text/plain',
+                                'Content-Length': body.length });
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -99,7 +111,7 @@ async function waitForPicture(page, png, rect, what) {
     await new Promise(resolve => setTimeout(resolve, 100));
   }
   const shot = join(work, 'failed.png');
-  await (await page.$('#schirm')).screenshot({ path: shot });
+  await page.screenshot({ path: shot });
   throw new Error(`${what}: ${count} pixels differ from the headless snapshot (see ${shot})`);
 }
 
@@ -122,13 +134,9 @@ async function waitForChange(page, rect, before, what, seconds) {
   throw new Error(`${what}: nothing changed in ${seconds} s`);
 }
 
-// Page coordinates of a screen pixel's centre.
-async function pagePoint(page, [x, y]) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('zeiger').getBoundingClientRect();
-    return { left: r.left, top: r.top, scale: r.width / 640 };
-  });
-  return [box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale];
+// Page coordinates of a screen pixel's centre, wherever the page's view puts it.
+function pagePoint(page, [x, y]) {
+  return page.evaluate((x, y) => Module.rochadixPage.clientPoint(x, y), x, y);
 }
 
 async function clickAt(page, point, button = 'left') {
@@ -161,12 +169,40 @@ async function type(page, text, enterShows = true) {
 async function storedFile(page, name) {
   await page.waitForFunction(name => {
     const list = document.getElementById('dateien').dataset.files;
-    return list !== undefined && list.split(' ').includes(name);
+    return list !== undefined && list.split('/').includes(name);
   }, { timeout: 15000 }, name);
   return page.evaluate(name => {
     const bytes = FS.readFile('/spiel/' + name);
     return Array.from(bytes, b => String.fromCharCode(b)).join('');
   }, name);
+}
+
+function storedNames(page) {
+  return page.evaluate(() => document.getElementById('dateien').dataset.files.split('/'));
+}
+
+// The game the page keeps for the next visit.
+function keptGame(page) {
+  return page.evaluate(() => localStorage.getItem('rochadix.partie') || '');
+}
+
+// Typed into the page's input line as fast as puppeteer types: no key may be lost.
+async function typeLine(page, text) {
+  await page.type('#eingabe', text);
+  await page.click('#zeile button[type=submit]');
+}
+
+async function canvasBox(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById('anzeige').getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+             height: r.height, viewWidth: innerWidth, viewHeight: innerHeight,
+             scrolled: scrollX + scrollY };
+  });
+}
+
+async function shot(page, name) {
+  await page.screenshot({ path: join(work, name) });
 }
 
 // Browser key events to the PC's codes (1: a byte, 2: a letter's code point, 5: the break
@@ -202,11 +238,140 @@ async function checkKeyCodes(page) {
   });
 }
 
+async function tap(page, point) {
+  const [x, y] = await pagePoint(page, point);
+  await page.touchscreen.tap(x, y);
+  await new Promise(resolve => setTimeout(resolve, 200));
+}
+
+async function touchDrag(page, from, to) {
+  const [x1, y1] = await pagePoint(page, from);
+  const [x2, y2] = await pagePoint(page, to);
+  await page.touchscreen.touchStart(x1, y1);
+  for (let step = 1; step <= 8; step++) {
+    await page.touchscreen.touchMove(x1 + (x2 - x1) * step / 8, y1 + (y2 - y1) * step / 8);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+async function longPress(page, point) {
+  const [x, y] = await pagePoint(page, point);
+  await page.touchscreen.touchStart(x, y);
+  await new Promise(resolve => setTimeout(resolve, 800));
+  await page.touchscreen.touchEnd();
+}
+
+function inside(box) {
+  return box.left >= 0 && box.top >= 0 && box.right <= box.viewWidth + 0.5 &&
+         box.bottom <= box.viewHeight + 0.5;
+}
+
+async function phonePage(browser, width, height, errors) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', error => errors.push(error.message));
+  await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  return { context, page };
+}
+
+// Upright: the board takes the width, and a whole game is played by touch and the input line:
+// a tap passes the title, the level is typed, tap-tap and a drag move, a long press is the
+// right button, and the game comes back after a reload.
+async function phoneUpright(browser, url, reference, errors) {
+  const { context, page } = await phonePage(browser, 390, 844, errors);
+  await page.goto(url);
+  await waitForPicture(page, reference.title, WholeScreen, 'phone: title screen');
+  await tap(page, [320, 240]);
+  await waitForPicture(page, reference.board, WholeScreen, 'phone: board after a tap');
+  const screen = await canvasBox(page);
+  const [left] = await pagePoint(page, [Board[0], Square.e2[1]]);
+  const [right] = await pagePoint(page, [Board[2] - 1, Square.e2[1]]);
+  check(inside(screen) && right - left >= 0.8 * screen.viewWidth,
+        `phone: the screen ${JSON.stringify(screen)}, the board ${right - left} wide`);
+  await typeLine(page, 'buchaus');
+  await typeLine(page, 'st');
+  await waitForPicture(page, reference.depth, WholeScreen, 'phone: depth asked');
+  await typeLine(page, '2');
+  await tap(page, Square.e2);
+  await tap(page, Square.e4);
+  await waitForPicture(page, reference.answer, MoveList, 'phone: move list with the answer');
+  await waitForPicture(page, reference.answer, Board, 'phone: board with the answer');
+  const answered = await regionText(page, MoveList);
+  const unused = await regionText(page, Clocks);
+  // White thinks for two seconds: its clock no longer shows what black's does.
+  await new Promise(resolve => setTimeout(resolve, 2200));
+  await touchDrag(page, Square.g1, Square.f3);
+  await waitForChange(page, MoveList, answered, 'phone: a move by a touch drag', 10);
+  const field = await regionText(page, CommandField);
+  await page.type('#eingabe', 'x');
+  await waitForChange(page, CommandField, field, 'phone: x in the command field', 10);
+  await longPress(page, Square.e2);
+  await page.waitForFunction(([x1, y1, x2, y2], before) => {
+    const data = document.getElementById('schirm').getContext('2d')
+        .getImageData(x1, y1, x2 - x1, y2 - y1).data;
+    let hash = 0;
+    for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + data[i + 1]) | 0;
+    return hash === before;
+  }, { timeout: 10000 }, CommandField, field);
+  const after = await canvasBox(page);
+  check(after.scrolled === 0, 'phone: touches scrolled the page');
+  await shot(page, 'phone-upright.png');
+
+  // Closed and opened again: the game goes on.
+  await new Promise(resolve => setTimeout(resolve, 1000));
+  const list = await regionText(page, MoveList);
+  const board = await regionText(page, Board);
+  await page.reload();
+  await waitForPicture(page, reference.title, WholeScreen, 'phone: title after the reload');
+  await tap(page, [320, 240]);
+  await waitForChange(page, MoveList, 0, 'phone: moves after the reload', 10);
+  // The clock that runs again counts from the reload: less than a second yet.
+  check(await regionText(page, Clocks) !== unused, 'phone: the clocks after the reload');
+  await new Promise(resolve => setTimeout(resolve, 500));
+  check(await regionText(page, MoveList) === list && await regionText(page, Board) === board,
+        'phone: the game after the reload is not the one before');
+  // A FEN pasted into the input line is a paste, not letters for the command field.
+  await page.evaluate(fen => {
+    const data = new DataTransfer();
+    data.setData('text/plain', fen);
+    document.getElementById('eingabe').dispatchEvent(new ClipboardEvent('paste',
+        { clipboardData: data, bubbles: true, cancelable: true }));
+  }, PastedFen);
+  await waitForPicture(page, reference.pasted, Board, 'phone: board of the pasted position');
+  await context.close();
+}
+
+// Sideways: the whole screen within the viewport above the input line.
+async function phoneSideways(browser, url, reference, errors) {
+  const { context, page } = await phonePage(browser, 844, 390, errors);
+  // Over a slow link the bar shows the files coming in.
+  await page.emulateNetworkConditions({ download: 500000, upload: 100000, latency: 50 });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => {
+    const bar = document.querySelector('#bildschirm.laedt #fortschritt progress');
+    return bar && bar.value > 0.1 && bar.value < 0.9;
+  }, { timeout: 10000 });
+  await page.emulateNetworkConditions(null);
+  await waitForPicture(page, reference.title, WholeScreen, 'sideways: title screen');
+  await tap(page, [600, 450]);
+  await waitForPicture(page, reference.board, WholeScreen, 'sideways: board after a tap');
+  check(inside(await canvasBox(page)), 'sideways: the screen is cut off');
+  await typeLine(page, 'buchaus');
+  await typeLine(page, 'st');
+  await waitForPicture(page, reference.depth, WholeScreen, 'sideways: depth asked');
+  await touchDrag(page, [600, 450], [100, 100]);
+  check((await canvasBox(page)).scrolled === 0, 'sideways: a touch drag scrolled the page');
+  await shot(page, 'phone-sideways.png');
+  await context.close();
+}
+
 function check(condition, what) {
   if (!condition) throw new Error(what);
 }
 
 const reference = headlessReference();
+check(JSON.stringify(readdirSync(site).sort()) === JSON.stringify(SiteFiles),
+      'the site holds ' + readdirSync(site).sort().join(' '));
 const server = await serve(site);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await puppeteer.launch({ executablePath: process.env.ROCHADIX_CHROMIUM ||
@@ -252,18 +417,54 @@ try {
 
   await type(page, 'ib');
   check(await storedFile(page, 'gesamt.txt') === reference.variations, 'gesamt.txt after IB');
-  // Twice the size from here on: clicks still land on their squares.
-  await page.setViewport({ width: 1400, height: 1100 });
+  const kept = await keptGame(page);
+  check(/\[White "Spieler"\][^]*\[Black "Rochadix"\][^]*1\. e4 /.test(kept),
+        'the game kept with the player named as the window names him: ' + kept);
+  // The game on the board downloads at any time.
+  const downloads = join(work, 'downloads');
+  rmSync(downloads, { recursive: true, force: true });
+  mkdirSync(downloads);
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow',
+                                                      downloadPath: downloads });
+  await page.click('#partie');
+  const saved = join(downloads, 'partie.pgn');
+  for (let tries = 0; tries < 50 && !existsSync(saved); tries++) {
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  check(existsSync(saved) && readFileSync(saved, 'latin1') === kept, 'the game downloaded');
+  // A maximised window on a full-HD screen from here on: clicks still land on their squares.
+  await page.setViewport({ width: 1920, height: 970 });
   await page.reload();
   check(await storedFile(page, 'gesamt.txt') === reference.variations, 'gesamt.txt kept');
-  check(await page.evaluate(() => document.getElementById('zeiger').getBoundingClientRect()
-      .width) === 1280, 'the screen drawn at twice its size');
+  const desktop = await canvasBox(page);
+  check(desktop.width >= 1.5 * 640 && Math.abs(desktop.width * 3 - desktop.height * 4) <= 4 &&
+        desktop.bottom <= desktop.viewHeight, 'the screen in a full-HD window: ' +
+        JSON.stringify(desktop));
+
+  // The game goes on where it stood, and the game file has it too, as at the program's end.
+  await waitForPicture(page, reference.title, WholeScreen, 'title screen after the reload');
+  await page.keyboard.press('Space');
+  await waitForPicture(page, reference.answer, MoveList, 'move list after the reload');
+  await waitForPicture(page, reference.answer, Board, 'board after the reload');
+  await shot(page, 'desktop.png');
+  // Full screen keeps the screen's shape, with bars beside it.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  await new Promise(resolve => setTimeout(resolve, 300));
+  const full = await canvasBox(page);
+  await shot(page, 'fullscreen.png');
+  check(Math.abs(full.width * 3 - full.height * 4) <= 4 && inside(full) &&
+        Math.abs(full.left + full.right - full.viewWidth) <= 2, 'full screen: ' +
+        JSON.stringify(full));
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  check((await storedFile(page, 'partien.pgn')).endsWith(kept), 'partien.pgn lacks the game');
 
   // A move by dragging; the computer analyses until the space bar, and meanwhile the page
   // draws the search's counters.
-  await waitForPicture(page, reference.title, WholeScreen, 'title screen after the reload');
-  await page.keyboard.press('Space');
-  await waitForPicture(page, reference.board, WholeScreen, 'board after the reload');
   await type(page, 'buchaus');
   await type(page, 'as');
   const listBefore = await regionText(page, MoveList);
@@ -278,6 +479,7 @@ try {
 
   await type(page, 'en', false);
   await page.waitForSelector('#bildschirm.beendet', { timeout: 10000 });
+  check(await keptGame(page) === '', 'a game ended by EN comes back');
   await Promise.all([page.waitForNavigation(), page.click('#neustart')]);
   await waitForPicture(page, reference.title, WholeScreen, 'title screen after the restart');
   await page.keyboard.press('Space');
@@ -303,18 +505,54 @@ try {
   await page.waitForSelector('#bildschirm.beendet', { timeout: 10000 });
   await Promise.all([page.waitForNavigation(), page.click('#neustart')]);
 
-  // A game file comes in under its own name; a name that is no book or game is refused.
-  const upload = join(work, 'partien.pgn');
-  writeFileSync(upload, '[Event "Test"]\n\n1. e4 e5 *\n');
+  // A game file comes in under its own name beside the game file, which keeps its games; any
+  // of its games opens.
+  const games = await storedFile(page, 'partien.pgn');
+  const named = join(work, 'partien.pgn');
+  writeFileSync(named, '[Event "Test"]\n\n1. e4 e5 *\n');
+  await (await page.$('#laden')).uploadFile(named);
+  check(await storedFile(page, 'partien (2).pgn') === readFileSync(named, 'latin1'),
+        'partien.pgn from the disk beside the game file');
+  const upload = join(work, 'Turnier 2024.v2.pgn');
+  writeFileSync(upload, '[Event "Erste"]\n[White "Anna"]\n[Black "Bert"]\n[Result "*"]\n\n' +
+      '1. d4 d5 2. c4 *\n\n[Event "Zweite"]\n[White "Carla"]\n[Black "Dora"]\n' +
+      '[Result "*"]\n\n1. Nf3 *\n');
   await (await page.$('#laden')).uploadFile(upload);
-  check(await storedFile(page, 'partien.pgn') === readFileSync(upload, 'latin1'),
-        'partien.pgn loaded from the disk');
+  check(await storedFile(page, 'Turnier 2024.v2.pgn') === readFileSync(upload, 'latin1'),
+        'a name with dots and a space');
+  check(await storedFile(page, 'partien.pgn') === games, 'the game file changed by an import');
+  const choices = await page.$$eval('#partiewahl option', options => options.map(o => o.text));
+  check(choices.length === 2 && /Anna/.test(choices[0]) && /Dora/.test(choices[1]),
+        'the games offered: ' + choices);
+  await page.select('#partiewahl', '1');
+  await Promise.all([page.waitForNavigation(), page.click('#oeffnen')]);
+  await waitForPicture(page, reference.title, WholeScreen, 'title screen before the game');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => /\n1\. d4 [^]*1\.\.\. d5 [^]*2\. c4 [^]*\*/.test(
+      localStorage.getItem('rochadix.partie')), { timeout: 10000 });
   const refused = join(work, 'skript.sh');
   writeFileSync(refused, 'echo\n');
   await (await page.$('#laden')).uploadFile(refused);
   await page.waitForFunction(() => /Nur/.test(document.getElementById('meldung').textContent));
   check(!(await page.evaluate(() => FS.readdir('/spiel').includes('skript.sh'))),
         'skript.sh was stored');
+
+  // Once visited, the page starts without the network.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await waitForPicture(page, reference.title, WholeScreen, 'title screen offline');
+  await page.setOfflineMode(false);
+  check(await page.evaluate(() => document.querySelector('#fortschritt progress').value) === 1,
+        'the loading bar did not fill');
+
+  await phoneUpright(browser, url, reference, errors);
+  await phoneSideways(browser, url, reference, errors);
+
+  // Opened from the disk, the page says what it needs.
+  await page.goto('file://' + join(site, 'index.html'));
+  check(/Webserver/.test(await page.evaluate(() => document.body.textContent)),
+        'the page from the disk does not explain itself');
 
   await page.goto(url + '?bench');
   await page.waitForFunction(signature =>

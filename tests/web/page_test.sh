@@ -19,7 +19,8 @@ chromium=${ROCHADIX_CHROMIUM:-$(command -v chromium || true)}
 [ -f "$work/node_modules/puppeteer-core/package.json" ] ||
     skip "puppeteer-core is not installed in $work"
 
-ROCHADIX_WEB_DIR="$work/site" ROCHADIX_WEB_DATA="$data" "$root/web.sh" >"$work/build.log" 2>&1 ||
+ROCHADIX_WEB_DIR="$work/site" ROCHADIX_WEB_BUILD="$work/tree" ROCHADIX_WEB_DATA="$data" \
+    "$root/web.sh" >"$work/build.log" 2>&1 ||
     { tail -30 "$work/build.log"; exit 1; }
 tail -1 "$work/build.log"
 ROCHADIX_CHROMIUM=$chromium node "$root/tests/web/page_test.mjs" "$work/site" "$binary" "$data" \
