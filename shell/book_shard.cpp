@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "book/book.h"
 #include "engine/level.h"
 #include "platform/files.h"
 #include "platform/workers.h"
 #include "rules/game_state.h"
+#include "screen/menu.h"
 #include "shell/book_evaluation.h"
 
 namespace shell {
@@ -43,6 +45,10 @@ void TakeAnswer(const platform::WorkerAnswer& answer) {
 // and no worker died).
 int EvaluateRecords(const ShardBook& book, const std::vector<std::int32_t>& records, int workers,
                     std::vector<ShardResult>& results) {
+    if (book::BookOpen) {
+        book::CloseBook();
+    }
+    screen::BookEnabled = false;  // a score is the search's, never an opening book's move
     Run = {&book, std::vector<LineEvaluation>(book.Records.size() + 1),
            std::vector<bool>(book.Records.size() + 1, false)};
     int complete =
