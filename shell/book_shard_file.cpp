@@ -3,11 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "book/book_file.h"
-#include "book/book_text.h"
 #include "rules/move_entry.h"
 
 namespace shell {
@@ -15,6 +15,8 @@ namespace shell {
 namespace {
 
 constexpr char FormatLine[] = "rochadix shard 1";
+// "BEWERTE" takes a gesamt.fbk of any length, beyond what the book lookup can number.
+constexpr std::int32_t MaxRecords = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t HeaderLines = 5;
 constexpr std::uint32_t CrcPolynomial = 0x04C11DB7;
 constexpr std::uint32_t CrcTopBit = 0x80000000;
@@ -128,7 +130,7 @@ int ParseHeader(const std::vector<std::string>& lines, ShardHeader& header, std:
                    ReadNumber<std::int32_t>(k[0].substr(0, k[0].find('/')), 1, header.Count,
                                             header.Index) == 1 &&
                    Words(lines[4], "records", 1, k) == 1 &&
-                   ReadNumber<std::int32_t>(k[0], 0, book::MaxBookRecords, records) == 1
+                   ReadNumber<std::int32_t>(k[0], 0, MaxRecords, records) == 1
                ? 1
                : 0;
 }
@@ -141,8 +143,7 @@ int ParseResult(const std::string& text, std::int32_t after, ShardResult& result
     std::int16_t value = 0;
     std::int16_t refused = 0;
     if (c == std::string::npos ||
-        ReadNumber<std::int32_t>(text.substr(0, a), after + 1, book::MaxBookRecords,
-                                 result.Record) == 0 ||
+        ReadNumber<std::int32_t>(text.substr(0, a), after + 1, MaxRecords, result.Record) == 0 ||
         ReadNumber<std::int16_t>(text.substr(a + 1, b - a - 1), INT16_MIN, INT16_MAX, value) == 0 ||
         ReadNumber<std::int16_t>(text.substr(b + 1, c - b - 1), 0, book::MaxLineLength, refused) ==
             0 ||

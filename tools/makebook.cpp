@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,7 +207,7 @@ int Verify(const std::vector<std::string>& args) {
     int sample = 0;
     int workers = 0;
     if (!ReadOptions(args, 2, " --sample -j ", options) ||
-        !ReadNumber(options.Sample, 1, book::MaxBookRecords, sample) ||
+        !ReadNumber(options.Sample, 1, std::numeric_limits<int>::max(), sample) ||
         !ReadWorkers(options.Workers, workers)) {
         return Usage();
     }
