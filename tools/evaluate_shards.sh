@@ -26,16 +26,23 @@ if [ ! -f gesamt.fbk ]; then
     exit 1
 fi
 results="shards-d$depth-of-$count"
-mkdir -p "$results"
 job="mkdir -p $results && $(printf %q "$makebook") -e $depth --shard {}/$count"
 job+="${workers:+ -j $workers} -o $results/{}.res"
+# Local slots (":" or "N/:") share this directory; a remote host gets the book once into a
+# directory of its own and sends each result back. A job on a local slot would run in that
+# directory too, so the two are not mixed.
+logins=$(tr ',' '\n' <<<"$hosts" | sed 's|^[0-9]*/||')
 transfer=()
-# Local slots (":" or "N/:") share this directory; a remote host gets the book once and sends
-# each result back.
-if [ -n "$(tr ',' '\n' <<<"$hosts" | sed 's|^[0-9]*/||' | grep -vx ':' || true)" ]; then
+if grep -qvx ':' <<<"$logins"; then
+    if grep -qx ':' <<<"$logins"; then
+        echo "evaluate_shards: name this machine as a host too (15/localhost), or use local" \
+            "slots alone" >&2
+        exit 2
+    fi
     transfer=(--basefile gesamt.fbk --return "$results/{}.res" --cleanup
         --workdir rochadix-shards)
 fi
+mkdir -p "$results"
 if ! parallel --will-cite --sshlogin "$hosts" --retries "$retries" \
     --joblog "$results/joblog" --resume-failed "${transfer[@]}" "$job" \
     ::: $(seq 1 "$count"); then
