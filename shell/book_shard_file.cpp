@@ -21,16 +21,21 @@ constexpr std::size_t HeaderLines = 5;
 constexpr std::uint32_t CrcPolynomial = 0x04C11DB7;
 constexpr std::uint32_t CrcTopBit = 0x80000000;
 constexpr int ByteBits = 8;
+constexpr std::size_t CrcTableSize = 256;
+constexpr std::uint32_t ByteMask = 0xff;
+constexpr int TopByteShift = 24;
 constexpr std::int16_t MaxDepth = 29;
 constexpr int EscapedLength = 4;  // \xhh
 constexpr char HexDigits[] = "0123456789abcdef";
+constexpr int HexBase = 16;
+constexpr int HexDigitBits = 4;
 constexpr unsigned char FirstPlain = 0x20;
 constexpr unsigned char LastPlain = 0x7e;
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
+constexpr std::array<std::uint32_t, CrcTableSize> MakeCrcTable() {
+    std::array<std::uint32_t, CrcTableSize> table{};
     for (std::uint32_t b = 0; b < table.size(); ++b) {
-        std::uint32_t crc = b << 24;
+        std::uint32_t crc = b << TopByteShift;
         for (int bit = 0; bit < ByteBits; ++bit) {
             crc = (crc & CrcTopBit) != 0 ? (crc << 1) ^ CrcPolynomial : crc << 1;
         }
@@ -39,10 +44,10 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
     return table;
 }
 
-constexpr std::array<std::uint32_t, 256> CrcTable = MakeCrcTable();
+constexpr std::array<std::uint32_t, CrcTableSize> CrcTable = MakeCrcTable();
 
 std::uint32_t AddByte(std::uint32_t crc, std::uint8_t byte) {
-    return (crc << ByteBits) ^ CrcTable[((crc >> 24) ^ byte) & 0xff];
+    return (crc << ByteBits) ^ CrcTable[((crc >> TopByteShift) ^ byte) & ByteMask];
 }
 
 // The stored line stays one line whatever bytes a record holds.
@@ -54,15 +59,15 @@ std::string Escape(const std::string& text) {
             out += c;
         } else {
             out += "\\x";
-            out += HexDigits[byte >> 4];
-            out += HexDigits[byte & 0xf];
+            out += HexDigits[byte >> HexDigitBits];
+            out += HexDigits[byte % HexBase];
         }
     }
     return out;
 }
 
 int HexValue(char c) {
-    for (int v = 0; v < 16; ++v) {
+    for (int v = 0; v < HexBase; ++v) {
         if (HexDigits[v] == c) {
             return v;
         }
@@ -81,7 +86,7 @@ int Unescape(const std::string& text, std::string& out) {
             HexValue(text[k + 3]) < 0) {
             return 0;
         }
-        out += static_cast<char>(HexValue(text[k + 2]) * 16 + HexValue(text[k + 3]));
+        out += static_cast<char>(HexValue(text[k + 2]) * HexBase + HexValue(text[k + 3]));
         k += EscapedLength - 1;
     }
     return 1;
@@ -116,21 +121,35 @@ int Words(const std::string& line, const std::string& word, std::size_t count,
     return words.size() == count ? 1 : 0;
 }
 
-int ParseHeader(const std::vector<std::string>& lines, ShardHeader& header, std::int32_t& records) {
-    std::vector<std::string> w;
-    std::vector<std::string> k;
-    return lines[0] == FormatLine && Words(lines[1], "book", 2, w) == 1 &&
-                   ReadNumber<std::int64_t>(w[0], 0, INT64_MAX, header.BookBytes) == 1 &&
-                   ReadNumber<std::uint32_t>(w[1], 0, UINT32_MAX, header.BookChecksum) == 1 &&
-                   Words(lines[2], "depth", 1, k) == 1 &&
-                   ReadNumber<std::int16_t>(k[0], 1, MaxDepth, header.Depth) == 1 &&
-                   Words(lines[3], "shard", 1, k) == 1 && k[0].find('/') != std::string::npos &&
-                   ReadNumber<std::int32_t>(k[0].substr(k[0].find('/') + 1), 1, MaxShardCount,
+// "K/N".
+int ParseShardName(const std::string& text, ShardHeader& header) {
+    const std::size_t slash = text.find('/');
+    return slash != std::string::npos &&
+                   ReadNumber<std::int32_t>(text.substr(slash + 1), 1, MaxShardCount,
                                             header.Count) == 1 &&
-                   ReadNumber<std::int32_t>(k[0].substr(0, k[0].find('/')), 1, header.Count,
-                                            header.Index) == 1 &&
-                   Words(lines[4], "records", 1, k) == 1 &&
-                   ReadNumber<std::int32_t>(k[0], 0, MaxRecords, records) == 1
+                   ReadNumber<std::int32_t>(text.substr(0, slash), 1, header.Count, header.Index) ==
+                       1
+               ? 1
+               : 0;
+}
+
+int ParseHeader(const std::vector<std::string>& lines, ShardHeader& header, std::int32_t& records) {
+    std::vector<std::string> book;
+    std::vector<std::string> depth;
+    std::vector<std::string> shard;
+    std::vector<std::string> count;
+    if (lines[0] != FormatLine || Words(lines[1], "book", 2, book) == 0 ||
+        Words(lines[2], "depth", 1, depth) == 0 || Words(lines[3], "shard", 1, shard) == 0 ||
+        Words(lines[4], "records", 1, count) == 0) {
+        return 0;
+    }
+    return ReadNumber<std::int64_t>(book[0], 0, std::numeric_limits<std::int64_t>::max(),
+                                    header.BookBytes) == 1 &&
+                   ReadNumber<std::uint32_t>(book[1], 0, std::numeric_limits<std::uint32_t>::max(),
+                                             header.BookChecksum) == 1 &&
+                   ReadNumber<std::int16_t>(depth[0], 1, MaxDepth, header.Depth) == 1 &&
+                   ParseShardName(shard[0], header) == 1 &&
+                   ReadNumber<std::int32_t>(count[0], 0, MaxRecords, records) == 1
                ? 1
                : 0;
 }
@@ -144,7 +163,9 @@ int ParseResult(const std::string& text, std::int32_t after, ShardResult& result
     std::int16_t refused = 0;
     if (c == std::string::npos ||
         ReadNumber<std::int32_t>(text.substr(0, a), after + 1, MaxRecords, result.Record) == 0 ||
-        ReadNumber<std::int16_t>(text.substr(a + 1, b - a - 1), INT16_MIN, INT16_MAX, value) == 0 ||
+        ReadNumber<std::int16_t>(text.substr(a + 1, b - a - 1),
+                                 std::numeric_limits<std::int16_t>::min(),
+                                 std::numeric_limits<std::int16_t>::max(), value) == 0 ||
         ReadNumber<std::int16_t>(text.substr(b + 1, c - b - 1), 0, book::MaxLineLength, refused) ==
             0 ||
         Unescape(text.substr(c + 1), result.Line) == 0) {
@@ -165,7 +186,7 @@ std::uint32_t BookChecksum(const std::string& bytes) {
         crc = AddByte(crc, static_cast<std::uint8_t>(c));
     }
     for (std::uint64_t n = bytes.size(); n != 0; n >>= ByteBits) {
-        crc = AddByte(crc, static_cast<std::uint8_t>(n & 0xff));
+        crc = AddByte(crc, static_cast<std::uint8_t>(n & ByteMask));
     }
     return ~crc;
 }
