@@ -32,7 +32,7 @@ cat >flaky.sh <<FLAKY
 echo "\$*" >>calls.log
 if [[ " \$* " == *" --shard 2/3 "* ]] && mkdir killed 2>/dev/null; then
     "$makebook" "\$@" &
-    sleep 0.05
+    until ! kill -0 \$! || grep -qs "^PPid:.\$!\\\$" /proc/[0-9]*/status; do sleep 0.01; done
     kill -TERM \$!
     wait \$! && echo "shard 2 was not killed" >>calls.log
     exit 1

@@ -45,6 +45,13 @@ class Makebook : public ScratchDirectory {
     void Write(const char* name, const std::string& bytes) const {
         std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
     }
+    std::string Listing() const {
+        std::string names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+            names.append(" ").append(entry.path().filename().string());
+        }
+        return names;
+    }
     bool Exists(const char* name) const {
         return std::filesystem::exists(dir_ / name);
     }
@@ -182,10 +189,14 @@ TEST_F(Makebook, ShardsMergeIntoTheFilesOfTheSerialRun) {
               Run("cp old.txt gesamt.txt && $MB -e 5 -j 1 && mv gesamt.fbk serial.fbk && "
                   "mv gesamt.txt serial.txt && cp fresh.fbk gesamt.fbk && cp old.txt gesamt.txt"))
         << Read("err.txt");
-    EXPECT_NE(0, Run("$MB -e 5 --shard 2/3 -j 1 -o s2.res & sleep 0.05; kill -TERM $!; wait $!"));
+    // Killed once its worker runs, that is midway through its records.
+    EXPECT_EQ(1, Run("$MB -e 5 --shard 2/3 -j 1 -o s2.res & until ! kill -0 $! || "
+                     "grep -qs \"^PPid:.$!\\$\" /proc/[0-9]*/status; do sleep 0.01; done; "
+                     "kill -TERM $!; wait $!"));
+    EXPECT_NE(std::string::npos, Read("err.txt").find("interrupted: no result written to s2.res"));
     EXPECT_EQ(7, std::distance(std::filesystem::directory_iterator(dir_),
                                std::filesystem::directory_iterator()))
-        << "an interrupted shard leaves no file";
+        << "an interrupted shard leaves no file" << Listing();
     ASSERT_EQ(0, Run("$MB -e 5 --shard 2/3 -j 3 -o s2.res && $MB -e 5 --shard 1/3 -j 2 -o s1.res "
                      "&& $MB -e 5 --shard 3/3 -j 1 -o s3.res"))
         << Read("err.txt");
