@@ -55,6 +55,7 @@ WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
 WEB_TEST_NPM=(puppeteer-core@24.43.1)
 # Another PGN library, whose random games the program must load (tests/compat).
 COMPAT_TEST_NPM=(chess.js@1.4.0)
-# googletest: the sources, built with the checked containers for the sanitizer run.
+# googletest: the sources, built with the checked containers for the sanitizer run; parallel:
+# the shards of a book run by tools/evaluate_shards.sh.
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest clang clang-format libclang-rt-14-dev xvfb
-    xdotool x11-apps imagemagick pgn-extract groff-base "${WEB_TEST_PACKAGES[@]}")
+    xdotool x11-apps imagemagick pgn-extract groff-base parallel "${WEB_TEST_PACKAGES[@]}")

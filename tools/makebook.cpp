@@ -3,9 +3,14 @@
 //   makebook -t BOOK.fbk [LINES.txt]
 //   makebook -e DEPTH [-j N]        "BEWERTE" at that fixed depth on gesamt.fbk here, in N
 //                                   worker processes (all processors by default)
+//   makebook -e DEPTH --shard K/N [-j N] -o SHARD.res    one share of it, into a result file
+//   makebook --merge SHARD.res...   all shares into gesamt.fbk and gesamt.txt
+//   makebook --verify SHARD.res --sample P [-j N]       P of a share's records evaluated again
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,16 +25,20 @@
 #include "rules/game_state.h"
 #include "screen/info_panels.h"
 #include "shell/book_evaluation.h"
+#include "shell/book_shard.h"
 #include "shell/startup.h"
 
 namespace {
 
 constexpr int MaxWorkers = 256;
+constexpr int MaxDepth = 29;  // from 30 on the level means a time per move
 
 int Usage() {
     std::cerr << "usage: makebook LINES.txt BOOK.fbk\n"
                  "       makebook -t BOOK.fbk [LINES.txt]\n"
-                 "       makebook -e DEPTH [-j WORKERS]\n";
+                 "       makebook -e DEPTH [-j WORKERS] [--shard K/N -o SHARD.res]\n"
+                 "       makebook --merge SHARD.res...\n"
+                 "       makebook --verify SHARD.res --sample P [-j WORKERS]\n";
     return 2;
 }
 
@@ -85,30 +94,129 @@ int WriteText(const std::string& bookPath, const std::string& textPath) {
     return 0;
 }
 
+// The options after -e DEPTH or --verify SHARD.res, each given at most once.
+struct Options {
+    std::string Workers;
+    std::string Shard;
+    std::string Output;
+    std::string Sample;
+};
+
+// "-j 4 -o x.res": every word a known option followed by its value.
+bool ReadOptions(const std::vector<std::string>& args, std::size_t from, const std::string& known,
+                 Options& options) {
+    for (std::size_t k = from; k < args.size(); k += 2) {
+        std::string* value = args[k] == "-j"         ? &options.Workers
+                             : args[k] == "--shard"  ? &options.Shard
+                             : args[k] == "-o"       ? &options.Output
+                             : args[k] == "--sample" ? &options.Sample
+                                                     : nullptr;
+        if (value == nullptr || known.find(" " + args[k] + " ") == std::string::npos ||
+            k + 1 >= args.size() || !value->empty() || args[k + 1].empty()) {
+            return false;
+        }
+        *value = args[k + 1];
+    }
+    return true;
+}
+
+// A whole decimal number from low to high.
+bool ReadNumber(const std::string& text, int low, int high, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && last == end && value >= low && value <= high;
+}
+
+bool ReadWorkers(const std::string& text, int& workers) {
+    if (text.empty()) {
+        workers = platform::ProcessorCount();
+        return true;
+    }
+    return ReadNumber(text, 1, MaxWorkers, workers);
+}
+
+// Each line of a fault, as makebook's message.
+int Say(const std::string& fault) {
+    std::istringstream lines(fault);
+    for (std::string line; std::getline(lines, line);) {
+        std::cerr << "makebook: " << line << "\n";
+    }
+    return 1;
+}
+
+void UseFixedDepth(int depth) {
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = static_cast<std::int16_t>(depth);
+    screen::InfoOn = false;
+}
+
+// Shard K of N of gesamt.fbk's waiting records into a result file; gesamt.fbk is only read.
+int EvaluateShard(int depth, int workers, const Options& options) {
+    const std::size_t slash = options.Shard.find('/');
+    int index = 0;
+    int count = 0;
+    if (slash == std::string::npos ||
+        !ReadNumber(options.Shard.substr(slash + 1), 1, shell::MaxShardCount, count) ||
+        !ReadNumber(options.Shard.substr(0, slash), 1, count, index) || options.Output.empty()) {
+        return Usage();
+    }
+    UseFixedDepth(depth);
+    std::string fault;
+    return shell::EvaluateShard(index, count, workers, options.Output, fault) == 1 ? 0 : Say(fault);
+}
+
 // Every record of gesamt.fbk still marked 9999 gets the engine's score at a fixed depth; the
 // report lines go to gesamt.txt, as the command does in the program. One worker runs the
 // command itself; more give the same files.
-int EvaluateAtDepth(const std::string& depthText, const std::string& workersText) {
-    const int depth = std::atoi(depthText.c_str());
-    const int workers =
-        workersText.empty() ? platform::ProcessorCount() : std::atoi(workersText.c_str());
-    if (depth < 1 || depth > 29 || workers < 1 || workers > MaxWorkers) {
+int EvaluateAtDepth(const std::vector<std::string>& args) {
+    Options options;
+    int depth = 0;
+    int workers = 0;
+    if (!ReadOptions(args, 2, " -j --shard -o ", options) ||
+        !ReadNumber(args[1], 1, MaxDepth, depth) || !ReadWorkers(options.Workers, workers) ||
+        options.Shard.empty() != options.Output.empty()) {
         return Usage();
+    }
+    if (!options.Shard.empty()) {
+        return EvaluateShard(depth, workers, options);
     }
     std::FILE* evaluated = platform::OpenUserFile("gesamt.fbk", "r+b");
     if (evaluated == nullptr) {
         return Fail("cannot open for evaluation", "gesamt.fbk");
     }
     std::fclose(evaluated);
-    engine::LevelMode = engine::LevelFixedDepth;
-    engine::SearchDepth = static_cast<std::int16_t>(depth);
-    screen::InfoOn = false;
+    UseFixedDepth(depth);
     const int complete =
         workers == 1 ? shell::EvaluateBookFile() : shell::EvaluateBookFileInWorkers(workers);
     if (complete == 0) {
         std::cerr << "makebook: not every record was evaluated; run again for the rest\n";
         return 1;
     }
+    return 0;
+}
+
+int Merge(const std::vector<std::string>& args) {
+    screen::InfoOn = false;
+    std::string fault;
+    const std::vector<std::string> paths(args.begin() + 1, args.end());
+    return shell::MergeShards(paths, fault) == 1 ? 0 : Say(fault);
+}
+
+int Verify(const std::vector<std::string>& args) {
+    Options options;
+    int sample = 0;
+    int workers = 0;
+    if (!ReadOptions(args, 2, " --sample -j ", options) ||
+        !ReadNumber(options.Sample, 1, std::numeric_limits<int>::max(), sample) ||
+        !ReadWorkers(options.Workers, workers)) {
+        return Usage();
+    }
+    screen::InfoOn = false;
+    std::string report;
+    if (shell::VerifyShard(args[1], sample, workers, report) == 0) {
+        return Say(report);
+    }
+    std::cout << report << "\n";
     return 0;
 }
 
@@ -124,13 +232,16 @@ int main(int argc, char** argv) {
     if (args.size() >= 2 && args[0] == "-t" && args.size() <= 3) {
         return WriteText(args[1], args.size() == 3 ? args[2] : std::string());
     }
-    if (args.size() == 2 && args[0] == "-e") {
-        return EvaluateAtDepth(args[1], "");
+    if (args.size() >= 2 && args[0] == "-e") {
+        return EvaluateAtDepth(args);
     }
-    if (args.size() == 4 && args[0] == "-e" && args[2] == "-j") {
-        return EvaluateAtDepth(args[1], args[3]);
+    if (args.size() >= 2 && args[0] == "--merge") {
+        return Merge(args);
     }
-    if (args.size() == 2 && args[0] != "-t") {
+    if (args.size() >= 2 && args[0] == "--verify") {
+        return Verify(args);
+    }
+    if (args.size() == 2 && args[0] != "-t" && args[0].rfind("--", 0) != 0) {
         return MakeBook(args[0], args[1]);
     }
     return Usage();
