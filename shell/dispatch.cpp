@@ -105,12 +105,6 @@ void ToggleComputer() {
     screen::DrawMenuItem(screen::ComputerItem);
 }
 
-void Analysis() {
-    engine::SearchDepth = engine::MaxSearchDepth;
-    engine::LevelMode = engine::LevelAnalysis;
-    engine::ShowLevel();
-}
-
 void ChooseBookCommand() {
     if (book::BookOpen) {
         devices::Beep(devices::BeepError);
@@ -162,7 +156,8 @@ const CommandWord CommandWords[] = {
     {"ST", engine::AskDepth},
     {"FZ", engine::AskFixedTime},
     {"DZ", engine::AskAverageTime},
-    {"AS", Analysis},
+    {"ELO", engine::AskElo},
+    {"AS", engine::ChooseAnalysis},
     {"WB", ChooseBookCommand},
     {"TON", ToggleSound},
     {"INFO", ToggleInfo},
