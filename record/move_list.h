@@ -11,5 +11,7 @@ inline constexpr int ListRows = 26;
 void ListAddMove(const rules::Move& move);
 // After half-move n of side was taken back, with the mouse pointer hidden.
 void ListTakeBack(int n, rules::Side side);
+// The rows that show the game's last full moves written again, with the analysis' marks.
+void RedrawMoveList();
 
 }  // namespace record

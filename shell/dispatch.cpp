@@ -9,6 +9,7 @@
 #include "engine/think.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "record/game_analysis.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
 #include "record/game_move.h"
@@ -135,6 +136,16 @@ void ShowFen() {
     platform::CopyText(rules::CurrentFen());
 }
 
+// The hint's move stands in the command field, for Enter to play it.
+void HintCommand() {
+    std::string text;
+    if (record::GiveHint(text) == 0) {
+        devices::Beep(devices::BeepError);
+        return;
+    }
+    PresetCommandText = text;
+}
+
 struct CommandWord {
     const char* Word;
     void (*Action)();
@@ -166,6 +177,8 @@ const CommandWord CommandWords[] = {
     {"IB", book::AppendGameLine},
     {"LP", record::LoadLastGame},
     {"FEN", ShowFen},
+    {"TIPP", HintCommand},
+    {"PA", record::AnalyseGame},
 };
 
 // The side that has just moved pays the time since the last game move; the game's first
@@ -198,6 +211,7 @@ void PlayUserMove(const std::string& text) {
         return;
     }
     rules::ReplayEnd = rules::HistoryIndex;
+    record::ForgetNotesFrom(rules::HistoryIndex);
     record::MovedByComputer[rules::HistoryIndex] = false;
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();

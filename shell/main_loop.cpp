@@ -23,6 +23,7 @@ std::string CommandText;
 bool CommandComplete;
 bool QuitRefused = false;
 bool QuitRequested;
+std::string PresetCommandText;
 
 namespace {
 
@@ -255,7 +256,8 @@ void MainLoop() {
             Dispatch(CommandText);
             record::KeepEndedGame();
             CommandComplete = false;
-            CommandText.clear();
+            CommandText = PresetCommandText;
+            PresetCommandText.clear();
             ShowCommandText(CommandText);
             if (QuitRequested) {
                 return;

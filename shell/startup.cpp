@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "record/game_analysis.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
 #include "record/game_move.h"
@@ -70,6 +71,8 @@ void ResetProgram() {
     record::ResetGameFile();
     platform::PrinterClose();
     CommandText.clear();
+    PresetCommandText.clear();
+    record::ResetGameAnalysis();
     CommandComplete = false;
     QuitRequested = false;
     QuitRefused = false;

@@ -1,0 +1,124 @@
+// The hint at the board and the game analysed: what the player sees and what the game file keeps.
+#include "record/game_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+#include "record/game_load.h"
+#include "record/pgn_write.h"
+#include "rules/move_entry.h"
+#include "rules/san.h"
+#include "tests/record/record_session.h"
+
+namespace {
+
+using record_session::Bells;
+using record_session::ListRow;
+using record_session::Play;
+
+// Black leaves the queen to the knight on its second move; the rest is ordinary play.
+const char HangingQueen[] =
+    "[Event \"x\"]\n\n1. e4 e5 2. Nf3 Qg5 3. Nxg5 Nc6 4. Nf3 Nf6 5. Nc3 Bb4 *\n";
+
+class GameAnalysis : public record_session::GameFileScratch {};
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+std::string SearchState() {
+    return screen_test::ReadField(screen::SearchStateField, 14);
+}
+
+TEST_F(GameAnalysis, HintStandsInTheCommandFieldForEnterAndIsNotedInTheGame) {
+    Play("e2e4\re7e5\r");
+    platform::AdvanceVirtualTime(700);
+    const std::int32_t whiteBefore = rules::WhiteClockTotal;
+    Play("tipp\r");
+    const std::string hint = session::CommandField();
+    ASSERT_EQ(4u, hint.size()) << hint;
+    EXPECT_EQ(2, rules::HistoryIndex);
+    EXPECT_EQ(0, Bells());
+    EXPECT_EQ("Tipp: ", SearchState().substr(0, 6));
+    EXPECT_EQ(whiteBefore, rules::WhiteClockTotal);  // the clock goes on, charged at the move
+
+    Play("\r");
+    ASSERT_EQ(3, rules::HistoryIndex);
+    EXPECT_EQ(rules::UpperCaseText(hint), rules::MoveEntryText(rules::GameRecord[3]));
+    EXPECT_GT(rules::WhiteClockTotal, whiteBefore + 700);  // the thought before and the hint's
+    const std::string pgn = record::GamePgn();
+    const std::string san = rules::GameSan()[2];
+    EXPECT_NE(std::string::npos, pgn.find("{Tipp: " + san + " (")) << pgn;
+    EXPECT_LT(pgn.find("{Tipp: "), pgn.find("2. " + san)) << pgn;
+}
+
+TEST_F(GameAnalysis, EscClearsTheHintAndAnEndedGameGetsNone) {
+    Play("tipp\r\x1b");
+    EXPECT_EQ("", session::CommandField());
+    EXPECT_EQ(0, rules::HistoryIndex);
+    ASSERT_EQ(1, record::LoadFen("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1"));
+    platform::ToneLog.clear();
+    Play("tipp\r");
+    EXPECT_EQ(1, Bells());
+    EXPECT_EQ("", session::CommandField());
+}
+
+TEST_F(GameAnalysis, TheHangingQueenAloneIsABlunderOnScreenAndInTheFile) {
+    ASSERT_EQ(1, record::LoadGameText(HangingQueen, 1, "text", false));
+    engine::MoveTime = 100;
+    Play("pa\r");
+    for (int k = 1; k <= rules::HistoryIndex; ++k) {
+        ASSERT_GE(record::MoveLoss(k), 0) << k;
+        if (k == 4) {
+            EXPECT_EQ("??", record::MoveMark(k));
+        } else {
+            EXPECT_NE("??", record::MoveMark(k)) << k;
+        }
+    }
+    EXPECT_NE(std::string::npos, ListRow(2).find("Dd8-g5??")) << ListRow(2);
+    EXPECT_NE(std::string::npos,
+              screen_test::ReadField(screen::MessageField, 30).find("11 von 11"));
+
+    const std::string pgn = record::GamePgn();
+    EXPECT_NE(std::string::npos, pgn.find("Qg5 $4 {[%emt")) << pgn;
+    EXPECT_EQ(10, Count(pgn, "[%eval ")) << pgn;
+    EXPECT_NE(std::string::npos, pgn.find("{Mittlerer Verlust (cp): Weiss ")) << pgn;
+    ASSERT_EQ(1, record::LoadGameText(pgn, 1, "text", false));
+    EXPECT_EQ(10, rules::HistoryIndex);
+}
+
+// Another program reads the annotated game without a word and keeps every score in place.
+TEST_F(GameAnalysis, PgnExtractReadsEveryScoreBack) {
+    const char* tool = "/usr/games/pgn-extract";
+    if (!std::filesystem::exists(tool)) {
+        GTEST_SKIP() << "pgn-extract is not installed";
+    }
+    ASSERT_EQ(1, record::LoadFen("6k1/p4ppp/8/8/8/8/5PPP/1R4K1 b - - 0 30"));
+    Play("a7a6\rb1b8\r");  // no luft: a blunder into a mate in one; the mate itself has no score
+    record::AnalyseGame();
+    const std::filesystem::path in = dir_ / "in.pgn";
+    const std::filesystem::path out = dir_ / "out.pgn";
+    const std::filesystem::path log = dir_ / "log.txt";
+    ASSERT_EQ(1, platform::ReplaceFile(in.string(), record::GamePgn()));
+    const std::string command = std::string(tool) + " -s -o " + out.string() + " " + in.string() +
+                                " > " + log.string() + " 2>&1";
+    ASSERT_EQ(0, std::system(command.c_str()));
+    std::string said;
+    std::string read;
+    platform::ReadWholeFile(log.string(), said);
+    platform::ReadWholeFile(out.string(), read);
+    EXPECT_EQ("", said);
+    EXPECT_NE(std::string::npos, read.find("a6 $4 { [%emt 0:00:00] } { [%eval #1] } 31. Rb8#"))
+        << read;
+    EXPECT_EQ(1, Count(read, "[%eval "));
+}
+
+}  // namespace
