@@ -213,7 +213,11 @@ std::string GamePgn() {
     }
     text += Tag("Stufe", engine::LevelText());
     text += Tag("Termination", result == OpenResult ? OpenTermination : EndedTermination);
-    return text + "\n" + Wrapped(MoveTokens(result)) + "\n";
+    return text + "\n" + GameMoves(result) + "\n";
+}
+
+std::string GameMoves(const std::string& result) {
+    return Wrapped(MoveTokens(result));
 }
 
 }  // namespace record
