@@ -35,6 +35,7 @@ constexpr int MaxDepth = 29;
 constexpr std::int32_t MillisecondsPerHundredth = 10;
 constexpr int MoveBits = 8;  // a move in an answer: From, To and Promotion a byte each
 constexpr int MoveByte = 0xFF;
+constexpr char Blanks[] = " \t\r\n";
 
 struct Options {
     std::string Input;
@@ -47,7 +48,7 @@ struct Options {
 };
 
 struct Game {
-    std::string Text;  // as read, written back unchanged when it cannot be loaded
+    std::string Text;  // as read, written back as it stands when it cannot be loaded
     record::PgnGame Read;
     bool Loaded = false;
     std::string StartFen;
@@ -221,7 +222,9 @@ std::string TagText(const std::string& name, const std::string& value) {
 
 std::string AnnotatedGame(Game& game) {
     if (!game.Loaded) {
-        return game.Text;
+        const std::size_t first = game.Text.find_first_not_of(Blanks);
+        const std::size_t last = game.Text.find_last_not_of(Blanks);
+        return first == std::string::npos ? "" : game.Text.substr(first, last + 1 - first) + "\n\n";
     }
     TakeNotes(game);
     std::string text;
