@@ -223,6 +223,7 @@ void AnalyseGame() {
     AverageLoss(rules::White, white);
     AverageLoss(rules::Black, black);
     rules::LastMoveStamp = platform::ClockNow();
+    screen::ShowClocks();  // the polls showed the analysis' time running, which no side pays
     const std::string count = std::to_string(done) + OfText + std::to_string(n + 1) + PositionsText;
     screen::ShowMessage((done > n ? DoneText : StoppedText) + count + AverageText +
                         std::to_string(white) + AverageBlackText + std::to_string(black));

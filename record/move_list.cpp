@@ -1,5 +1,6 @@
 #include "record/move_list.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -12,10 +13,13 @@
 #include "rules/game_snapshot.h"
 #include "rules/notation.h"
 #include "rules/san.h"
+#include "screen/eval_graph.h"
 #include "screen/layout.h"
 #include "screen/panels.h"
 
 namespace record {
+
+bool GraphShown;
 
 namespace {
 
@@ -83,10 +87,26 @@ void ScrollDown(int k) {
                       BlackEntry(rules::GameRecord[white + 1], white + 1), screen::StylePlain);
 }
 
+// The recorded game's scores, the position on the board marked.
+void DrawGraph() {
+    const int n = std::max<int>(rules::ReplayEnd, rules::HistoryIndex);
+    std::vector<screen::GraphPoint> points;
+    for (int k = 0; k <= n; ++k) {
+        std::int16_t score = 0;
+        const bool known = CappedScore(k, score);
+        points.push_back({score, known});
+    }
+    screen::DrawEvalGraph(screen::GraphRect, points, rules::HistoryIndex);
+}
+
 }  // namespace
 
 void ListAddMove(const rules::Move& move) {
     if (!platform::ScreenShown) {
+        return;
+    }
+    if (GraphShown) {
+        DrawGraph();
         return;
     }
     const int slot = rules::HistoryIndex + Offset();
@@ -115,6 +135,10 @@ void ListTakeBack(int n, rules::Side side) {
     if (!platform::ScreenShown) {
         return;
     }
+    if (GraphShown) {
+        DrawGraph();
+        return;
+    }
     const int k = (n + Offset() + 1) / 2;
     if (side == rules::White && k > ListRows) {
         ScrollDown(k);
@@ -133,6 +157,15 @@ void RedrawMoveList() {
     if (!platform::ScreenShown) {
         return;
     }
+    if (GraphShown) {
+        DrawGraph();
+        return;
+    }
+    screen::HidePointer();
+    platform::SetFillColor(screen::PanelColour);
+    platform::Bar(screen::GraphRect.X1, screen::GraphRect.Y1, screen::GraphRect.X2,
+                  screen::GraphRect.Y2);
+    screen::ShowPointer();
     rules::SaveGameState(Shown);
     const int n = rules::SetUpStartPosition() == 1 ? Shown.HistoryIndex : 0;
     const int last = (n + Offset() + 1) / 2;
@@ -156,6 +189,11 @@ void RedrawMoveList() {
         }
     }
     rules::RestoreGameState(Shown);
+}
+
+void ToggleGraph() {
+    GraphShown = !GraphShown;
+    RedrawMoveList();
 }
 
 }  // namespace record

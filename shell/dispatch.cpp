@@ -13,6 +13,7 @@
 #include "record/game_file.h"
 #include "record/game_load.h"
 #include "record/game_move.h"
+#include "record/move_list.h"
 #include "record/pgn_write.h"
 #include "record/printer_log.h"
 #include "record/take_back.h"
@@ -179,6 +180,7 @@ const CommandWord CommandWords[] = {
     {"FEN", ShowFen},
     {"TIPP", HintCommand},
     {"PA", record::AnalyseGame},
+    {"GR", record::ToggleGraph},
 };
 
 // The side that has just moved pays the time since the last game move; the game's first

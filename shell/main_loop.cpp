@@ -216,6 +216,8 @@ void ClassifyClick(Point press, Point release) {
         MenuClick(press, release);
     } else if (In(press, screen::ReplayRowRect)) {
         ReplayClick(press, release);
+    } else if (BothIn(press, release, screen::GraphRect)) {
+        Complete("gr");
     } else if (BothIn(press, release, screen::CloseBoxRect)) {
         Complete("en");
         ShowCommandText(CommandText);

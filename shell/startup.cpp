@@ -16,6 +16,7 @@
 #include "record/game_file.h"
 #include "record/game_load.h"
 #include "record/game_move.h"
+#include "record/move_list.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
 #include "screen/board_view.h"
@@ -73,6 +74,7 @@ void ResetProgram() {
     CommandText.clear();
     PresetCommandText.clear();
     record::ResetGameAnalysis();
+    record::GraphShown = false;
     CommandComplete = false;
     QuitRequested = false;
     QuitRefused = false;

@@ -122,3 +122,59 @@ TEST_F(GameAnalysis, PgnExtractReadsEveryScoreBack) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int MiddleY = (screen::GraphRect.Y1 + screen::GraphRect.Y2) / 2;
+
+// Columns of the graph where a white bar rises at least this far above the middle line.
+std::vector<int> TallWhiteColumns(int height) {
+    std::vector<int> columns;
+    for (int x = screen::GraphRect.X1; x <= screen::GraphRect.X2; ++x) {
+        if (platform::Pixels[MiddleY - height][x] == platform::White) {
+            columns.push_back(x);
+        }
+    }
+    return columns;
+}
+
+int MarkerColumn() {
+    for (int x = screen::GraphRect.X1; x <= screen::GraphRect.X2; ++x) {
+        if (platform::Pixels[screen::GraphRect.Y1][x] == platform::LightRed) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+// The graph turns where the queen is lost, its marker follows the replay buttons, and a click
+// on it brings the rows back. The analysis' time goes on no clock.
+TEST_F(GameAnalysis, GraphTurnsAtTheBlunderAndItsMarkerFollowsReplay) {
+    ASSERT_EQ(1, record::LoadGameText(HangingQueen, 1, "text", false));
+    engine::MoveTime = 100;
+    const auto rows = record_session::MoveListArea();
+    Play("gr\r");
+    EXPECT_NE(rows, record_session::MoveListArea());
+    Play("pa\r");
+    EXPECT_EQ(screen::TimeText(0), screen_test::ReadField(screen::WhiteClockField, 8));
+    platform::SavePng((dir_ / "graph.png").string());
+    const int slot = (screen::GraphRect.X2 - screen::GraphRect.X1 + 1) / 11;
+    const std::vector<int> tall = TallWhiteColumns(100);
+    ASSERT_FALSE(tall.empty());
+    EXPECT_GE(tall.front(), screen::GraphRect.X1 + 4 * slot);  // no earlier than position 4
+    EXPECT_LE(tall.front(), screen::GraphRect.X1 + 5 * slot);
+    EXPECT_EQ(screen::GraphRect.X2, tall.back());
+    const int end = MarkerColumn();
+    EXPECT_GT(end, screen::GraphRect.X1 + 10 * slot);
+    record_session::ClickButton(record_session::ButtonOne);
+    EXPECT_EQ(9, rules::HistoryIndex);
+    EXPECT_NEAR(end - slot, MarkerColumn(), 2);
+
+    platform::QueueClick(540, 200, 0);
+    Play();
+    EXPECT_EQ(-1, MarkerColumn());
+    EXPECT_NE(std::string::npos, ListRow(2).find("Dd8-g5??")) << ListRow(2);
+    EXPECT_EQ(std::string::npos, ListRow(5).find("Lf8-b4")) << ListRow(5);  // taken back
+}
+
+}  // namespace
