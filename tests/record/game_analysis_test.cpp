@@ -178,3 +178,66 @@ TEST_F(GameAnalysis, GraphTurnsAtTheBlunderAndItsMarkerFollowsReplay) {
 }
 
 }  // namespace
+
+namespace {
+
+rules::Move SomeMove(std::int16_t from) {
+    return {from, static_cast<std::int16_t>(from + 10), 0, 0, 0, 0, 0};
+}
+
+void Note(int k, std::int16_t whiteScore) {
+    record::PositionNotes[k].Analysed = true;
+    record::PositionNotes[k].Score = whiteScore;
+    record::PositionNotes[k].Best = SomeMove(21);
+}
+
+// Half-move 1 is white's, 2 black's; scores are white's view, a mate capped like a won position.
+TEST(MoveMarks, LossesFromEitherSideMeetTheirThresholds) {
+    struct Case {
+        int HalfMove;
+        std::int16_t Before, After;
+        const char* Mark;
+        const char* Nag;
+    };
+    const Case cases[] = {
+        {1, 30, -19, "", ""},       {1, 30, -20, "?!", "$6"}, {2, -100, -1, "?!", "$6"},
+        {2, -100, 0, "?", "$2"},    {2, 0, 299, "?", "$2"},   {2, 0, 300, "??", "$4"},
+        {1, -300, 0, "", ""},       {1, 31998, 1200, "", ""}, {1, 31998, 700, "??", "$4"},
+        {2, -31997, -1000, "", ""},
+    };
+    for (const Case& c : cases) {
+        record::ResetGameAnalysis();
+        rules::GameRecord[c.HalfMove] = SomeMove(31);
+        Note(c.HalfMove - 1, c.Before);
+        Note(c.HalfMove, c.After);
+        EXPECT_EQ(c.Mark, record::MoveMark(c.HalfMove)) << c.HalfMove << " " << c.After;
+        EXPECT_EQ(c.Nag, record::MoveNag(c.HalfMove)) << c.HalfMove << " " << c.After;
+    }
+    record::PositionNotes[1].Best = rules::GameRecord[2];  // the best move found loses nothing
+    EXPECT_EQ(0, record::MoveLoss(2));
+    record::PositionNotes[1].Analysed = false;
+    EXPECT_EQ(-1, record::MoveLoss(2));
+    EXPECT_EQ("", record::MoveMark(2));
+}
+
+TEST(MoveMarks, ScoresReadAsOtherToolsWriteThem) {
+    struct Case {
+        int Position;  // white to move in the even ones
+        std::int16_t WhiteScore;
+        const char* Eval;
+    };
+    const Case cases[] = {
+        {1, 23, "[%eval 0.23]"},    {2, -5, "[%eval -0.05]"}, {2, -1234, "[%eval -12.34]"},
+        {2, 31998, "[%eval #1]"},   {1, 31997, "[%eval #1]"}, {1, -31996, "[%eval #-2]"},
+        {2, -31995, "[%eval #-2]"},
+    };
+    for (const Case& c : cases) {
+        record::ResetGameAnalysis();
+        Note(c.Position, c.WhiteScore);
+        EXPECT_EQ(c.Eval, record::EvalCommand(c.Position)) << c.WhiteScore;
+    }
+    record::PositionNotes[2].Best = {};  // no move: the game ended there
+    EXPECT_EQ("", record::EvalCommand(2));
+}
+
+}  // namespace
