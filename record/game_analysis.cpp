@@ -237,11 +237,11 @@ int GiveHint(std::string& text) {
     if (verdict.Best.From == 0) {
         return 0;
     }
+    // The root list still holds the search's moves until the SAN's generation overwrites it.
+    screen::TextField(screen::SearchField, HintLabel + engine::RootMoveText(0), screen::StylePlain);
     PositionNote& note = PositionNotes[rules::HistoryIndex];
     note.Hint = rules::SanText(verdict.Best);
     note.HintScore = verdict.Score;
-    screen::TextField(screen::SearchStateField, HintLabel + engine::RootMoveText(0),
-                      screen::StylePlain);
     engine::ShowEvaluation(verdict.Score);
     text = rules::MoveEntryText(verdict.Best);
     std::transform(text.begin(), text.end(), text.begin(),

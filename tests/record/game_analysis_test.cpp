@@ -35,7 +35,7 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 std::string SearchState() {
-    return screen_test::ReadField(screen::SearchStateField, 14);
+    return screen_test::ReadField(screen::SearchField, 16);
 }
 
 TEST_F(GameAnalysis, HintStandsInTheCommandFieldForEnterAndIsNotedInTheGame) {
@@ -47,7 +47,11 @@ TEST_F(GameAnalysis, HintStandsInTheCommandFieldForEnterAndIsNotedInTheGame) {
     ASSERT_EQ(4u, hint.size()) << hint;
     EXPECT_EQ(2, rules::HistoryIndex);
     EXPECT_EQ(0, Bells());
-    EXPECT_EQ("Tipp: ", SearchState().substr(0, 6));
+    const std::string shown = SearchState();  // "Tipp: Sg1-f3" for g1f3, the rest cleared
+    EXPECT_EQ("Tipp: ", shown.substr(0, 6));
+    EXPECT_EQ(hint.substr(0, 2), shown.substr(7, 2)) << shown;
+    EXPECT_EQ(hint.substr(2, 2), shown.substr(10, 2)) << shown;
+    EXPECT_EQ("    ", shown.substr(12)) << shown;
     EXPECT_EQ(whiteBefore, rules::WhiteClockTotal);  // the clock goes on, charged at the move
 
     Play("\r");
