@@ -185,6 +185,10 @@ void RedrawMoveList() {
             screen::TextField(screen::WhiteMoveField(row), WhiteEntry(k, move, h),
                               screen::StylePlain);
         } else {
+            if (h == 1) {
+                screen::TextField(screen::WhiteMoveField(row), NumberText(k) + "...",
+                                  screen::StylePlain);
+            }
             screen::TextField(screen::BlackMoveField(row), BlackEntry(move, h), screen::StylePlain);
         }
     }

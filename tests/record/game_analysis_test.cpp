@@ -99,6 +99,16 @@ TEST_F(GameAnalysis, TheHangingQueenAloneIsABlunderOnScreenAndInTheFile) {
     EXPECT_EQ(10, rules::HistoryIndex);
 }
 
+// A game set up with black to move keeps its first row's number when the marks are written.
+TEST_F(GameAnalysis, MarksOfAGameStartedByBlackStandInTheirRows) {
+    ASSERT_EQ(1, record::LoadFen("6k1/p4ppp/8/8/8/8/5PPP/1R4K1 b - - 0 30"));
+    Play("a7a6\rb1b8\r");
+    const std::string mate = ListRow(2);
+    record::AnalyseGame();
+    EXPECT_EQ(" 30. ...       a7-a6??", ListRow(1).substr(0, 22)) << ListRow(1);
+    EXPECT_EQ(mate, ListRow(2));
+}
+
 // Another program reads the annotated game without a word and keeps every score in place.
 TEST_F(GameAnalysis, PgnExtractReadsEveryScoreBack) {
     const char* tool = "/usr/games/pgn-extract";
