@@ -173,6 +173,7 @@ void RedrawMoveList() {
     for (int h = 1; h <= n; ++h) {
         const rules::Move& move = Shown.GameRecord[h];
         const rules::Side side = rules::SideToMove;
+        rules::RootSide = side;  // the notation's check sign is the mover's
         if (rules::MakeLegalMove(move) == 0) {
             break;
         }
