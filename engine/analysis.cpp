@@ -1,5 +1,7 @@
 #include "engine/analysis.h"
 
+#include <cstring>
+
 #include "devices/mouse.h"
 #include "engine/evaluate.h"
 #include "engine/ladder.h"
@@ -53,9 +55,15 @@ bool SideToMoveInCheck() {
                : rules::IsAttacked(rules::BlackKingSquare, rules::White) == 1;
 }
 
+// The game's own think goes on from its killers and best line as if nothing had been searched.
+MovePair GameKillers[rules::MaxPly][2];
+MovePair GameLine[rules::MaxPly][rules::MaxPly];
+
 // Every position starts from empty tables, so that its verdict does not depend on what was
 // searched before it, in this process or another.
 Verdict Search() {
+    std::memcpy(GameKillers, Killers, sizeof Killers);
+    std::memcpy(GameLine, PrincipalVariation, sizeof PrincipalVariation);
     ClearStrongSearch();
     ClearSearchTables();
     ClearBestLine();
@@ -68,6 +76,8 @@ Verdict Search() {
     const StrongResult result = StrongSearchRoot();
     RestoreHistoryEntry(0);
     const bool complete = !StopRequested && !platform::InputEnded();
+    std::memcpy(Killers, GameKillers, sizeof Killers);
+    std::memcpy(PrincipalVariation, GameLine, sizeof PrincipalVariation);
     return {result.Score, rules::MoveStack[0], complete};
 }
 

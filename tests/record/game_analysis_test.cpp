@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/level.h"
+#include "engine/search.h"
 #include "platform/files.h"
 #include "record/game_load.h"
 #include "record/pgn_write.h"
@@ -62,6 +64,30 @@ TEST_F(GameAnalysis, HintStandsInTheCommandFieldForEnterAndIsNotedInTheGame) {
     const std::string san = rules::GameSan()[2];
     EXPECT_NE(std::string::npos, pgn.find("{Tipp: " + san + " (")) << pgn;
     EXPECT_LT(pgn.find("{Tipp: "), pgn.find("2. " + san)) << pgn;
+}
+
+// The computer's next think is the same with a hint before it or without: same move, same nodes.
+TEST_F(GameAnalysis, AHintLeavesTheComputersNextThinkAsItWas) {
+    struct Run {
+        rules::Move Move;
+        std::int32_t Nodes;
+    };
+    const auto play = [](const char* between) {
+        record_session::StartUserGame();
+        screen::ComputerOff = 0;
+        engine::LevelMode = engine::LevelFixedDepth;
+        engine::SearchDepth = 5;
+        screen::BookEnabled = false;
+        Play("e2e4\r");
+        Play(between);
+        Play("d2d4\r");
+        return Run{rules::GameRecord[4], engine::NodeCount};
+    };
+    const Run plain = play("");
+    const Run hinted = play("tipp\r\x1b");
+    EXPECT_TRUE(rules::SameMove(plain.Move, hinted.Move));
+    EXPECT_GT(plain.Nodes, 0);
+    EXPECT_EQ(plain.Nodes, hinted.Nodes);
 }
 
 TEST_F(GameAnalysis, EscClearsTheHintAndAnEndedGameGetsNone) {
