@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS rochadix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-foreach(tool rochadix-uci makebook)
+foreach(tool rochadix-uci makebook rochadix-analyse)
   if(TARGET ${tool})
     install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -21,7 +21,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/rochadix.desktop
 # The manual pages, section 6 as for games, with the version and the data directory filled in.
 set(ROCHADIX_DATA_DIR ${CMAKE_INSTALL_PREFIX}/share/rochadix)
 set(ROCHADIX_MAN_PAGES)
-foreach(page rochadix rochadix-uci makebook)
+foreach(page rochadix rochadix-uci makebook rochadix-analyse)
   configure_file(${PROJECT_SOURCE_DIR}/man/${page}.6.in ${PROJECT_BINARY_DIR}/man/${page}.6 @ONLY)
   list(APPEND ROCHADIX_MAN_PAGES ${PROJECT_BINARY_DIR}/man/${page}.6)
 endforeach()

@@ -1,5 +1,6 @@
 #include "engine/level.h"
 
+#include "engine/ladder.h"
 #include "screen/dialogs.h"
 #include "screen/layout.h"
 #include "screen/panels.h"
@@ -21,6 +22,7 @@ void SetTimeLevel(std::int32_t seconds, std::uint8_t mode) {
     SearchDepth = MaxSearchDepth;
     MoveTime = seconds * 100;
     LevelMode = mode;
+    Strength = 0;
 }
 
 }  // namespace
@@ -35,6 +37,8 @@ std::string LevelText() {
             return std::to_string(MoveTime / 100) + " s/Zug (Durchschnitt)";
         case LevelAnalysis:
             return "Analyse";
+        case LevelElo:
+            return "Elo " + std::to_string(Strength);
         default:
             return {};
     }
@@ -52,6 +56,7 @@ void AskDepth() {
     if (screen::AskNumber(DepthPrompt, MaxSearchDepth, depth)) {
         SearchDepth = static_cast<std::int16_t>(depth);
         LevelMode = LevelFixedDepth;
+        Strength = 0;
     }
     ShowLevel();
 }
@@ -69,6 +74,26 @@ void AskAverageTime() {
     if (screen::AskNumber(AverageTimePrompt, MaxSeconds, seconds)) {
         SetTimeLevel(seconds, LevelAverageTime);
     }
+    ShowLevel();
+}
+
+void AskElo() {
+    std::int32_t elo = 0;
+    const std::string prompt =
+        "Elo [" + std::to_string(LeastElo) + ".." + std::to_string(MostElo) + "]:";
+    if (screen::AskNumberIn(prompt, LeastElo, MostElo, elo)) {
+        Strength = static_cast<std::int16_t>(elo);
+        StrengthOnClock = false;
+        SearchDepth = MaxSearchDepth;
+        LevelMode = LevelElo;
+    }
+    ShowLevel();
+}
+
+void ChooseAnalysis() {
+    SearchDepth = MaxSearchDepth;
+    LevelMode = LevelAnalysis;
+    Strength = 0;
     ShowLevel();
 }
 

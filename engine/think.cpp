@@ -4,12 +4,15 @@
 
 #include "devices/mouse.h"
 #include "engine/evaluate.h"
+#include "engine/ladder.h"
 #include "engine/level.h"
 #include "engine/poll.h"
 #include "engine/score.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
+#include "engine/strong_search.h"
 #include "engine/think_observer.h"
+#include "engine/transposition.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "rules/make_move.h"
@@ -231,6 +234,19 @@ bool LegalMoveInFront(const RootState& r) {
     return false;
 }
 
+// The think's score shown; without a move to play, "Matt" or "Patt" and the game over.
+bool Conclude(std::int16_t score, bool hasMove, bool rootInCheck) {
+    LastScore = score;
+    ShowEvaluation(LastScore);
+    if (hasMove) {
+        return true;
+    }
+    ShowEvaluationText(rootInCheck ? "Matt" : "Patt");
+    ShowResultLine(rootInCheck ? "Schachmatt" : "Patt");
+    rules::GameOver = true;
+    return false;
+}
+
 }  // namespace
 
 bool SearchBestMove() {
@@ -252,6 +268,12 @@ bool SearchBestMove() {
     if (LevelMode == LevelAverageTime) {
         StartAverageTime();
     }
+    if (Strength != 0) {
+        const StrongResult result = StrongSearchRoot();
+        RestoreHistoryEntry(0);
+        SavedBest = MoveStack[0];
+        return Conclude(result.Score, result.HasMove, rootInCheck);
+    }
     RootState r;
     r.Moves = rules::ListStart[1];
     for (int j = 1; j <= SearchDepth; ++j) {
@@ -260,15 +282,8 @@ bool SearchBestMove() {
         }
     }
     RestoreHistoryEntry(0);
-    LastScore = static_cast<std::int16_t>(r.Best);
-    ShowEvaluation(LastScore);
-    if (r.Alpha > KingLeftScore && LegalMoveInFront(r)) {
-        return true;
-    }
-    ShowEvaluationText(rootInCheck ? "Matt" : "Patt");
-    ShowResultLine(rootInCheck ? "Schachmatt" : "Patt");
-    rules::GameOver = true;
-    return false;
+    return Conclude(static_cast<std::int16_t>(r.Best),
+                    r.Alpha > KingLeftScore && LegalMoveInFront(r), rootInCheck);
 }
 
 void EndThink(bool bookMove, bool played) {
@@ -323,6 +338,9 @@ void ResetEngine() {
     SavedBest = {};
     ThinkStart = 0;
     Observer = {};
+    ResetLadder();
+    ResetTable();
+    ClearStrongSearch();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "engine/level.h"
+#include "record/game_analysis.h"
 #include "record/move_list.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
@@ -155,6 +156,7 @@ void StartNewGame() {
         book::CloseBook();
     }
     rules::NewGame();
+    ResetGameAnalysis();
     BookErrorAt = -1;
     book::OutOfBook = false;
     book::CurrentBookLine.clear();

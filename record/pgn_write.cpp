@@ -6,6 +6,7 @@
 #include "engine/level.h"
 #include "platform/files.h"
 #include "platform/program_name.h"
+#include "record/game_analysis.h"
 #include "rules/fen.h"
 #include "rules/make_move.h"
 #include "rules/record_move.h"
@@ -96,6 +97,23 @@ std::string ElapsedComment(int k) {
     return text;
 }
 
+std::string Braced(const std::string& text) {
+    std::string comment(1, '{');
+    comment += text;
+    comment += '}';
+    return comment;
+}
+
+// After the last half-move n: a hint given there, and each side's average loss.
+void AnalysisTokens(int n, std::vector<std::string>& tokens) {
+    if (!HintComment(n).empty()) {
+        tokens.push_back(Braced(HintComment(n)));
+    }
+    if (!AverageLossText().empty()) {
+        tokens.push_back(Braced(AverageLossText()));
+    }
+}
+
 // The moves, the reason the game ended as a comment, the result.
 std::vector<std::string> MoveTokens(const std::string& result) {
     std::vector<std::string> tokens;
@@ -104,6 +122,10 @@ std::vector<std::string> MoveTokens(const std::string& result) {
     for (std::size_t i = 0; i < sans.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         const bool white = SideOf(k) == rules::White;
+        const std::string hint = HintComment(k - 1);
+        if (!hint.empty()) {
+            tokens.push_back(Braced(hint));
+        }
         if (white) {
             tokens.push_back(std::to_string(number) + ".");
         } else {
@@ -112,8 +134,15 @@ std::vector<std::string> MoveTokens(const std::string& result) {
             ++number;
         }
         tokens.push_back(sans[i]);
+        if (!MoveNag(k).empty()) {
+            tokens.push_back(MoveNag(k));
+        }
         tokens.push_back(ElapsedComment(k));
+        if (!EvalCommand(k).empty()) {
+            tokens.push_back(Braced(EvalCommand(k)));
+        }
     }
+    AnalysisTokens(static_cast<int>(sans.size()), tokens);
     const std::string reason = EndReason();
     if (!reason.empty()) {
         tokens.push_back("{" + reason + "}");
@@ -184,7 +213,11 @@ std::string GamePgn() {
     }
     text += Tag("Stufe", engine::LevelText());
     text += Tag("Termination", result == OpenResult ? OpenTermination : EndedTermination);
-    return text + "\n" + Wrapped(MoveTokens(result)) + "\n";
+    return text + "\n" + GameMoves(result) + "\n";
+}
+
+std::string GameMoves(const std::string& result) {
+    return Wrapped(MoveTokens(result));
 }
 
 }  // namespace record

@@ -4,6 +4,7 @@
 
 #include "book/book.h"
 #include "engine/think.h"
+#include "record/game_analysis.h"
 #include "record/game_move.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
@@ -47,6 +48,9 @@ void Think() {
     const bool bookMove = screen::BookEnabled && !book::OutOfBook && PlayBookMove() == 1;
     const bool played = bookMove || (engine::SearchBestMove() && PlayBestMove() == 1);
     engine::EndThink(bookMove, played);
+    if (played) {
+        ForgetNotesFrom(rules::HistoryIndex);
+    }
 }
 
 }  // namespace record

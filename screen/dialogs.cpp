@@ -77,10 +77,15 @@ std::int32_t ReadNumber(std::uint8_t column, std::int32_t min, std::int32_t max)
 }
 
 int AskNumber(const std::string& prompt, std::int32_t max, std::int32_t& number) {
+    return AskNumberIn(prompt, 1, max, number);
+}
+
+int AskNumberIn(const std::string& prompt, std::int32_t min, std::int32_t max,
+                std::int32_t& number) {
     TextField(InputField, prompt, StylePlain);
-    number = ReadNumber(static_cast<std::uint8_t>(InputField.Column + prompt.size() + 1), 1, max);
+    number = ReadNumber(static_cast<std::uint8_t>(InputField.Column + prompt.size() + 1), min, max);
     TextField(InputField, "", StylePlain);
-    return number >= 1 ? 1 : 0;
+    return number >= min ? 1 : 0;
 }
 
 }  // namespace screen

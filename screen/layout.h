@@ -176,6 +176,8 @@ inline constexpr int MoveRowHeight = 10;
 inline constexpr Rect ScrollUpRect{442, 75, 633, 337};    // rows 2 and on, moved up one row
 inline constexpr Rect ScrollDownRect{442, 65, 633, 314};  // rows 1 to 25, moved down one row
 inline constexpr Field ResultField{MoveListOrigin, 2, 28, 23};
+// The evaluation graph in place of the rows; a click there turns between the two.
+inline constexpr Rect GraphRect{442, 63, 637, 332};
 
 // Command field: the prompt, and the input strip after it.
 inline constexpr Field PromptField{CommandOrigin, 1, 1, 21};

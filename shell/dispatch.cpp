@@ -9,9 +9,11 @@
 #include "engine/think.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "record/game_analysis.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
 #include "record/game_move.h"
+#include "record/move_list.h"
 #include "record/pgn_write.h"
 #include "record/printer_log.h"
 #include "record/take_back.h"
@@ -105,12 +107,6 @@ void ToggleComputer() {
     screen::DrawMenuItem(screen::ComputerItem);
 }
 
-void Analysis() {
-    engine::SearchDepth = engine::MaxSearchDepth;
-    engine::LevelMode = engine::LevelAnalysis;
-    engine::ShowLevel();
-}
-
 void ChooseBookCommand() {
     if (book::BookOpen) {
         devices::Beep(devices::BeepError);
@@ -141,6 +137,16 @@ void ShowFen() {
     platform::CopyText(rules::CurrentFen());
 }
 
+// The hint's move stands in the command field, for Enter to play it.
+void HintCommand() {
+    std::string text;
+    if (record::GiveHint(text) == 0) {
+        devices::Beep(devices::BeepError);
+        return;
+    }
+    PresetCommandText = text;
+}
+
 struct CommandWord {
     const char* Word;
     void (*Action)();
@@ -162,7 +168,8 @@ const CommandWord CommandWords[] = {
     {"ST", engine::AskDepth},
     {"FZ", engine::AskFixedTime},
     {"DZ", engine::AskAverageTime},
-    {"AS", Analysis},
+    {"ELO", engine::AskElo},
+    {"AS", engine::ChooseAnalysis},
     {"WB", ChooseBookCommand},
     {"TON", ToggleSound},
     {"INFO", ToggleInfo},
@@ -171,6 +178,9 @@ const CommandWord CommandWords[] = {
     {"IB", book::AppendGameLine},
     {"LP", record::LoadLastGame},
     {"FEN", ShowFen},
+    {"TIPP", HintCommand},
+    {"PA", record::AnalyseGame},
+    {"GR", record::ToggleGraph},
 };
 
 // The side that has just moved pays the time since the last game move; the game's first
@@ -203,6 +213,7 @@ void PlayUserMove(const std::string& text) {
         return;
     }
     rules::ReplayEnd = rules::HistoryIndex;
+    record::ForgetNotesFrom(rules::HistoryIndex);
     record::MovedByComputer[rules::HistoryIndex] = false;
     rules::RootSide = rules::SideToMove;
     screen::DrawSideMarker();

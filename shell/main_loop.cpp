@@ -23,6 +23,7 @@ std::string CommandText;
 bool CommandComplete;
 bool QuitRefused = false;
 bool QuitRequested;
+std::string PresetCommandText;
 
 namespace {
 
@@ -215,6 +216,8 @@ void ClassifyClick(Point press, Point release) {
         MenuClick(press, release);
     } else if (In(press, screen::ReplayRowRect)) {
         ReplayClick(press, release);
+    } else if (BothIn(press, release, screen::GraphRect)) {
+        Complete("gr");
     } else if (BothIn(press, release, screen::CloseBoxRect)) {
         Complete("en");
         ShowCommandText(CommandText);
@@ -255,7 +258,8 @@ void MainLoop() {
             Dispatch(CommandText);
             record::KeepEndedGame();
             CommandComplete = false;
-            CommandText.clear();
+            CommandText = PresetCommandText;
+            PresetCommandText.clear();
             ShowCommandText(CommandText);
             if (QuitRequested) {
                 return;

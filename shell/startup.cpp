@@ -12,9 +12,11 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "record/game_analysis.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
 #include "record/game_move.h"
+#include "record/move_list.h"
 #include "record/printer_log.h"
 #include "rules/game_state.h"
 #include "screen/board_view.h"
@@ -70,6 +72,9 @@ void ResetProgram() {
     record::ResetGameFile();
     platform::PrinterClose();
     CommandText.clear();
+    PresetCommandText.clear();
+    record::ResetGameAnalysis();
+    record::GraphShown = false;
     CommandComplete = false;
     QuitRequested = false;
     QuitRefused = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ladder.h"
 #include "engine/level.h"
 #include "engine/search.h"
 #include "engine/think.h"
@@ -104,6 +105,7 @@ void BenchCommand(const std::vector<std::string>& words) {
     const ThinkSettings saved = SaveThinkSettings();
     engine::LevelMode = engine::LevelFixedDepth;
     engine::SearchDepth = static_cast<std::int16_t>(depth);
+    engine::Strength = 0;
     screen::InfoOn = false;
     screen::BookEnabled = false;
     const int count = static_cast<int>(std::size(BenchPositions));

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/evaluate.h"
+#include "engine/ladder.h"
 #include "engine/level.h"
 #include "engine/poll.h"
 #include "engine/score.h"
@@ -288,6 +289,7 @@ void RunThink(const GoLimits& limits) {
     StartThinkPlan(Go.Plan, Go.Side);
     screen::InfoOn = false;
     screen::BookEnabled = OwnBook && limits.SearchMoves.empty();
+    ApplyStrength();
     engine::Observer = {OnNewBest, OnIterationDone, OnRootSearchStarted,
                         OnPolled,  KeepSearchMoves, OnWindowFailed};
     const std::int16_t before = rules::HistoryIndex;
@@ -376,8 +378,8 @@ std::string UciScore(std::int16_t score) {
 }
 
 ThinkSettings SaveThinkSettings() {
-    return {engine::LevelMode, engine::SearchDepth, engine::MoveTime, screen::InfoOn,
-            screen::BookEnabled};
+    return {engine::LevelMode,   engine::SearchDepth, engine::MoveTime,       screen::InfoOn,
+            screen::BookEnabled, engine::Strength,    engine::StrengthOnClock};
 }
 
 void RestoreThinkSettings(const ThinkSettings& settings) {
@@ -386,6 +388,8 @@ void RestoreThinkSettings(const ThinkSettings& settings) {
     engine::MoveTime = settings.MoveTime;
     screen::InfoOn = settings.InfoOn;
     screen::BookEnabled = settings.BookEnabled;
+    engine::Strength = settings.Strength;
+    engine::StrengthOnClock = settings.StrengthOnClock;
 }
 
 void ResetGo() {

@@ -20,6 +20,8 @@ struct ThinkSettings {
     std::int32_t MoveTime;
     bool InfoOn;
     bool BookEnabled;
+    std::int16_t Strength;
+    bool StrengthOnClock;
 };
 ThinkSettings SaveThinkSettings();
 void RestoreThinkSettings(const ThinkSettings& settings);

@@ -6,6 +6,7 @@
 
 #include "devices/sound.h"
 #include "engine/search.h"
+#include "engine/strong_search.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/program_name.h"
@@ -73,6 +74,7 @@ void UciNewGameCommand(const std::vector<std::string>& words) {
     if (NoArguments(words)) {
         StartGame();
         engine::ClearSearchTables();
+        engine::ClearStrongSearch();
     }
 }
 
