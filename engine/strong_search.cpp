@@ -153,21 +153,24 @@ int ScanBest(int start, int end) {
     return best;
 }
 
+// Each untried move as one number, score high and list position low, so that one sort of
+// plain numbers puts the higher scores first and the earlier move first among equals.
 void SortRest(int start, int end) {
-    int n = start;
-    for (int i = start; i < end; ++i) {
+    constexpr int ListLimit = 256;
+    std::uint32_t keys[ListLimit];
+    int n = 0;
+    for (int i = start; i < end && n < ListLimit; ++i) {
         const int score = MoveStack[i].Score;
-        if (score == TriedMoveScore) {
-            continue;
+        if (score != TriedMoveScore) {
+            const auto high = static_cast<std::uint32_t>(score - TriedMoveScore);
+            keys[n++] = high << 16 | static_cast<std::uint32_t>(ListLimit - 1 - (i - start));
         }
-        int j = n++;
-        while (j > start && MoveStack[Order[j - 1]].Score < score) {
-            Order[j] = Order[j - 1];
-            --j;
-        }
-        Order[j] = static_cast<std::int16_t>(i);
     }
-    for (int k = n; k < end; ++k) {
+    std::sort(keys, keys + n, [](std::uint32_t a, std::uint32_t b) { return a > b; });
+    for (int k = 0; k < n; ++k) {
+        Order[start + k] = static_cast<std::int16_t>(start + ListLimit - 1 - (keys[k] & 0xFFFFu));
+    }
+    for (int k = start + n; k < end; ++k) {
         Order[k] = -1;
     }
 }
