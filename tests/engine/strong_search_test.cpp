@@ -99,7 +99,7 @@ void RecordFirstIteration(std::int16_t depth, std::int16_t) {
 // more; the top on the clock has no budget.
 TEST_F(StrongSearch, NodeBudgetHolds) {
     engine::Observer.IterationDone = RecordFirstIteration;
-    for (std::int16_t elo : {800, 1100, 1500, 1900, 2200, 2400}) {
+    for (std::int16_t elo : {800, 1100, 1500, 1900, 2000}) {
         engine_test::PlayGameMoves(Opening);
         PlayLadder(elo);
         screen::BookEnabled = false;

@@ -48,14 +48,14 @@ TEST_F(StrengthTest, OptionsAreAnnouncedWithTheLaddersBounds) {
     const Lines lines = Send("uci");
     for (const char* option : {"option name Hash type spin default 16 min 4 max 1024",
                                "option name UCI_LimitStrength type check default false",
-                               "option name UCI_Elo type spin default 2400 min 800 max 2400"}) {
+                               "option name UCI_Elo type spin default 2000 min 800 max 2000"}) {
         EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), option)) << option;
     }
 }
 
 TEST_F(StrengthTest, ValuesBeyondTheBoundsAreRefusedAndChangeNothing) {
     for (const char* line :
-         {"setoption name UCI_Elo value 799", "setoption name UCI_Elo value 2401",
+         {"setoption name UCI_Elo value 799", "setoption name UCI_Elo value 2001",
           "setoption name UCI_Elo value 1500x", "setoption name UCI_Elo value ",
           "setoption name Hash value 3", "setoption name Hash value 1025",
           "setoption name Hash value -16", "setoption name UCI_LimitStrength value 1"}) {
@@ -83,7 +83,7 @@ TEST_F(StrengthTest, LimitStrengthChoosesTheLadder) {
     EXPECT_EQ(specified, GoNodes("go depth 5"));
     Send("setoption name UCI_LimitStrength value true");
     EXPECT_EQ(static_cast<std::int32_t>(engine::LadderFor(1300).Nodes), GoNodes("go depth 30"));
-    Send("setoption name UCI_Elo value 2400");
+    Send("setoption name UCI_Elo value 2000");
     const Lines top = Send("go depth 7");
     ASSERT_GE(top.size(), 2u);
     EXPECT_EQ(0u, top[top.size() - 2].rfind("info depth 7 ", 0)) << top[top.size() - 2];
