@@ -4,7 +4,8 @@
 # 1. nodes per second of both searches on three positions (SECONDS_PER_SEARCH, default 5, one
 #    core each); 2. a match of the strong search (UCI_LimitStrength, UCI_Elo at the top) against
 #    fairymax at 40 moves in 8 seconds, every line of bench/openings.txt with both colours
-#    (100 games; OPENINGS=n plays the first n lines), CONCURRENCY games at a time (default 3).
+#    (100 games; OPENINGS=n plays the first n lines), CONCURRENCY games at a time (default 3);
+#    MATCH=0 leaves it out.
 # fairymax and chess.js (the arbiter) are measuring instruments installed here, never a
 # dependency of the program.
 set -uo pipefail
@@ -49,6 +50,7 @@ for k in "${!fens[@]}"; do
     printf '%-10s %12s %12s %6s\n' "$k" "$a" "$b" "$(awk -v a="$a" -v b="$b" 'BEGIN{printf "%.2f", b/a}')"
 done
 
+[ "${MATCH:-1}" = 1 ] || exit 0
 openings=$scratch/openings.txt
 grep -v '^#' "$here/openings.txt" | head -n "${OPENINGS:-1000}" >"$openings"
 echo "match against fairymax, 40 moves in 8 s"
