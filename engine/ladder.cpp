@@ -21,7 +21,7 @@ struct Rung {
 
 // Between two rungs the budget grows geometrically, noise and margin shrink linearly.
 constexpr Rung Rungs[] = {
-    {800, 500, 60, 25},   {1000, 1500, 45, 15}, {1200, 2800, 36, 0},   {1400, 5000, 30, 0},
+    {800, 600, 60, 10},   {1000, 1300, 50, 0},  {1200, 2800, 36, 0},   {1400, 5000, 30, 0},
     {1600, 20000, 16, 0}, {1800, 100000, 6, 0}, {2000, 1000000, 0, 0},
 };
 
