@@ -8,7 +8,7 @@
 namespace engine {
 
 inline constexpr std::int16_t LeastElo = 800;
-inline constexpr std::int16_t MostElo = 2400;
+inline constexpr std::int16_t MostElo = 2000;
 inline constexpr std::uint32_t DefaultStrengthSeed = 0x52444958u;
 
 extern std::int16_t Strength;  // the ladder's Elo for the next think; 0: the specified search

@@ -133,10 +133,77 @@ bool IsKiller(const rules::Move& m) {
     return SameSquares(m, StrongKillers[Ply][0]) || SameSquares(m, StrongKillers[Ply][1]);
 }
 
+// Picking at each ply: the first picks are found by a scan, since most cut-offs come with one
+// of them (the first is known from the scoring); then the moves left are sorted once into Order
+// at the ply's own positions.
+constexpr int ScannedPicks = 3;
+std::int16_t PickCount[rules::MaxPly];
+std::int16_t FirstPick[rules::MaxPly];
+std::int16_t Order[rules::MoveStackSize + 1];
+
+int ScanBest(int start, int end) {
+    int best = -1;
+    int top = TriedMoveScore;
+    for (int i = start; i < end; ++i) {
+        if (MoveStack[i].Score > top) {
+            top = MoveStack[i].Score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Each untried move as one number, score high and list position low, so that one sort of
+// plain numbers puts the higher scores first and the earlier move first among equals.
+void SortRest(int start, int end) {
+    constexpr int ListLimit = 256;
+    std::uint32_t keys[ListLimit];
+    int n = 0;
+    for (int i = start; i < end && n < ListLimit; ++i) {
+        const int score = MoveStack[i].Score;
+        if (score != TriedMoveScore) {
+            const auto high = static_cast<std::uint32_t>(score - TriedMoveScore);
+            keys[n++] = high << 16 | static_cast<std::uint32_t>(ListLimit - 1 - (i - start));
+        }
+    }
+    std::sort(keys, keys + n, [](std::uint32_t a, std::uint32_t b) { return a > b; });
+    for (int k = 0; k < n; ++k) {
+        Order[start + k] = static_cast<std::int16_t>(start + ListLimit - 1 - (keys[k] & 0xFFFFu));
+    }
+    for (int k = start + n; k < end; ++k) {
+        Order[k] = -1;
+    }
+}
+
+// The untried move of the highest score at this ply, marked tried; -1 when none is left.
+int PickBest() {
+    const int start = rules::ListStart[Ply];
+    const int end = rules::ListStart[Ply + 1];
+    const int picked = PickCount[Ply]++;
+    int best;
+    if (picked == 0) {
+        best = FirstPick[Ply];
+    } else if (picked < ScannedPicks) {
+        best = ScanBest(start, end);
+    } else {
+        if (picked == ScannedPicks) {
+            SortRest(start, end);
+        }
+        const int k = start + picked - ScannedPicks;
+        best = k < end ? Order[k] : -1;
+    }
+    if (best >= 0) {
+        MoveStack[best].Score = TriedMoveScore;
+    }
+    return best;
+}
+
 void ScoreList(const TableEntry* e) {
     const rules::Side side = rules::SideToMove;
     const auto& history = History[SideIndex()];
     const int end = rules::ListStart[Ply + 1];
+    int top = TriedMoveScore;
+    int first = -1;
     for (int i = rules::ListStart[Ply]; i < end; ++i) {
         rules::Move& m = MoveStack[i];
         int score;
@@ -154,24 +221,13 @@ void ScoreList(const TableEntry* e) {
             score = history[m.From][m.To];
         }
         m.Score = static_cast<std::int16_t>(score);
-    }
-}
-
-// The untried move of the highest score at this ply, marked tried; -1 when none is left.
-int PickBest() {
-    const int end = rules::ListStart[Ply + 1];
-    int best = -1;
-    int top = TriedMoveScore;
-    for (int i = rules::ListStart[Ply]; i < end; ++i) {
-        if (MoveStack[i].Score > top) {
-            top = MoveStack[i].Score;
-            best = i;
+        if (score > top) {
+            top = score;
+            first = i;
         }
     }
-    if (best >= 0) {
-        MoveStack[best].Score = TriedMoveScore;
-    }
-    return best;
+    PickCount[Ply] = 0;
+    FirstPick[Ply] = static_cast<std::int16_t>(first);
 }
 
 void AddHistory(const rules::Move& m, int bonus) {
@@ -245,6 +301,9 @@ int Node(int alpha, int beta, int depth, Entry entry, bool nullAllowed);
 int SearchMove(int l, int alpha, int beta, int depth, Entry entry) {
     KeyAt[Ply + 1] = KeyAt[Ply] ^ MoveKey(l);
     rules::MakeMove(l);
+    if (depth > 0 && UsesTable) {
+        __builtin_prefetch(ProbeTable(KeyAt[Ply] ^ RightsKey()));
+    }
     const int s = -Node(-beta, -alpha, depth, entry, true);
     rules::UnmakeMove(l);
     return s;
@@ -262,8 +321,13 @@ int Quiesce(int alpha, int beta, int v) {
     int l;
     while ((l = PickBest()) >= 0) {
         const rules::Move& m = MoveStack[l];
-        if (m.Castling != rules::NoCastling ||
-            (m.Promotion == 0 && v + rules::MaterialValue[m.Captured] + DeltaMargin <= alpha)) {
+        if (m.Castling != rules::NoCastling) {
+            continue;
+        }
+        // A capture that cannot reach alpha is left out; its hope still bounds the result.
+        const int hope = v + rules::MaterialValue[m.Captured] + DeltaMargin;
+        if (m.Promotion == 0 && hope <= alpha) {
+            best = std::max(best, hope);
             continue;
         }
         const int s = SearchMove(l, alpha, beta, 0, Entry::MoverNotInCheck);
@@ -312,7 +376,8 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
     ScoreList(e);
     const Entry entry = inCheck ? Entry::MoverInCheck : Entry::MoverNotInCheck;
     const int illegal = -(MateValue - (Ply + 1));
-    const bool futile = !inCheck && depth <= 2 && v + FutilityBase + FutilityStep * depth <= alpha;
+    const int hope = v + FutilityBase + FutilityStep * depth;
+    const bool futile = !inCheck && depth <= 2 && hope <= alpha;
     std::int16_t quiets[QuietsRemembered];
     int quietCount = 0;
     Moves r;
@@ -321,6 +386,7 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
         const rules::Move& m = MoveStack[l];
         const bool quiet = IsQuiet(m) && !IsKiller(m);
         if (futile && quiet && r.Legal > 0) {
+            r.Best = std::max(r.Best, hope);
             continue;
         }
         int s;
@@ -514,9 +580,11 @@ int RootPass(Root& root, int alpha, int beta) {
         if (s == KingLeftScore) {
             continue;
         }
+        if (first || s > alpha) {
+            MoveStack[i].Score = static_cast<std::int16_t>(s);
+        }
         first = false;
         root.HasMove = true;
-        MoveStack[i].Score = static_cast<std::int16_t>(std::max<int>(MoveStack[i].Score, s));
         if (s <= best) {
             continue;
         }

@@ -6,6 +6,7 @@
 #include "book/book.h"
 #include "devices/mouse.h"
 #include "devices/sound.h"
+#include "engine/ladder.h"
 #include "engine/level.h"
 #include "engine/think.h"
 #include "platform/backend.h"
@@ -55,6 +56,7 @@ void SetSettingDefaults() {
     screen::PrinterOn = 0;
     screen::ComputerOff = 0;
     engine::LevelMode = engine::LevelFixedTime;
+    engine::Strength = 0;
     engine::SearchDepth = engine::MaxSearchDepth;
     engine::MoveTime = 1500;
     book::BookFileName = "tunier.fbk";

@@ -170,3 +170,20 @@ TEST_F(PgnWrite, AnotherProgramReadsEveryTagAndComment) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level tag names the ladder's number, and the level chosen after it.
+TEST_F(PgnWrite, LevelTagNamesTheLadderNumber) {
+    const struct {
+        const char* Keys;
+        const char* Level;
+    } cases[] = {{"elo\r1350\r", "Elo 1350"}, {"elo\r1350\rst\r7\r", "Suchtiefe 7"}};
+    for (const auto& c : cases) {
+        NewGame(nullptr);
+        Play(c.Keys);
+        EXPECT_NE(std::string::npos, record::GamePgn().find(TagLine("Stufe", c.Level))) << c.Keys;
+    }
+}
+
+}  // namespace

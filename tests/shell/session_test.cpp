@@ -9,6 +9,7 @@
 
 #include "book/book.h"
 #include "devices/sound.h"
+#include "engine/ladder.h"
 #include "engine/level.h"
 #include "platform/surface.h"
 #include "screen/board_view.h"
@@ -301,6 +302,7 @@ TEST_F(UserOnly, LevelCommandsAndTheirDialogs) {
         std::int16_t Depth;
         std::int32_t MoveTime;
         int Bells;
+        std::int16_t Strength = 0;
     };
     const Case cases[] = {
         {"as\r", "Analyse", engine::LevelAnalysis, 30, 1500, 0},
@@ -312,6 +314,15 @@ TEST_F(UserOnly, LevelCommandsAndTheirDialogs) {
         {"fz\r9999\r", "9999 s/Zug (fest)", engine::LevelFixedTime, 30, 999900, 0},
         {"fz\r10000\r\b\b", "15 s/Zug (fest)", engine::LevelFixedTime, 30, 1500, 3},
         {"dz\r007\r", "7 s/Zug (Durchschnitt)", engine::LevelAverageTime, 30, 700, 0},
+        {"elo\r1234\r", "Elo 1234", engine::LevelElo, 30, 1500, 0, 1234},
+        // Just below and just above the ladder, then its two ends.
+        {"ELO\r799\r2001\r800\r", "Elo 800", engine::LevelElo, 30, 1500, 2, 800},
+        {"st\r4\relo\r2000\r", "Elo 2000", engine::LevelElo, 30, 1500, 0, 2000},
+        // Every other level word returns to the specified search.
+        {"elo\r1500\rst\r6\r", "Suchtiefe 6", engine::LevelFixedDepth, 6, 1500, 0},
+        {"elo\r1500\rfz\r3\r", "3 s/Zug (fest)", engine::LevelFixedTime, 30, 300, 0},
+        {"elo\r1500\rdz\r4\r", "4 s/Zug (Durchschnitt)", engine::LevelAverageTime, 30, 400, 0},
+        {"elo\r1500\ras\r", "Analyse", engine::LevelAnalysis, 30, 1500, 0},
     };
     for (const Case& c : cases) {
         shell::SetSettingDefaults();
@@ -322,6 +333,7 @@ TEST_F(UserOnly, LevelCommandsAndTheirDialogs) {
         EXPECT_EQ(c.Mode, engine::LevelMode) << c.Keys;
         EXPECT_EQ(c.Depth, engine::SearchDepth) << c.Keys;
         EXPECT_EQ(c.MoveTime, engine::MoveTime) << c.Keys;
+        EXPECT_EQ(c.Strength, engine::Strength) << c.Keys;
         EXPECT_EQ(c.Bells, Bells()) << c.Keys;
         EXPECT_EQ("", CommandField()) << c.Keys;
     }
