@@ -21,6 +21,7 @@
 namespace record {
 
 PositionNote PositionNotes[rules::GameRecordSize + 1];
+bool AnalysingGame = false;
 
 namespace {
 
@@ -139,6 +140,7 @@ int AnalysePositions() {
 
 void ResetGameAnalysis() {
     std::fill(std::begin(PositionNotes), std::end(PositionNotes), PositionNote{});
+    AnalysingGame = false;
 }
 
 void ForgetNotesFrom(int k) {
@@ -215,8 +217,10 @@ void AnalyseGame() {
         return;
     }
     const int n = Saved.HistoryIndex;
+    AnalysingGame = true;
     const int done = AnalysePositions();
     rules::RestoreGameState(Saved);
+    AnalysingGame = false;
     RedrawMoveList();
     int white = 0;
     int black = 0;

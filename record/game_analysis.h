@@ -26,8 +26,10 @@ struct PositionNote {
 
 // Entry k: the position after half-move k (0 the start).
 extern PositionNote PositionNotes[rules::GameRecordSize + 1];
+// True while "PA" replays the game's positions: the board is not the game then.
+extern bool AnalysingGame;
 
-void ResetGameAnalysis();     // no note anywhere
+void ResetGameAnalysis();     // no note anywhere, no analysis running
 void ForgetNotesFrom(int k);  // positions k and later are no longer the game's
 // Half-move k's loss in centipawns (0 for the best move found), or -1 when either position
 // around it was not analysed.

@@ -7,6 +7,7 @@
 
 #include "devices/sound.h"
 #include "platform/web/web_page.h"
+#include "record/game_analysis.h"
 #include "record/pgn_write.h"
 #include "rules/game_state.h"
 #include "shell/startup.h"
@@ -27,8 +28,12 @@ int RunBench() {
     return 0;
 }
 
-// A game without a half-move is none to keep, as for the game file.
+// A game without a half-move is none to keep, as for the game file. While "PA" replays the
+// game the board holds only its first moves: the game kept before stays.
 void KeepGame() {
+    if (record::AnalysingGame) {
+        return;
+    }
     const std::string pgn = rules::HistoryIndex > 0 ? record::GamePgn() : std::string();
     if (pgn != KeptGame) {
         KeptGame = pgn;

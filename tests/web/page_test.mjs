@@ -24,10 +24,11 @@ const BenchSignature = 'Nodes searched: 10931048';
 const CloseBox = [627, 10];
 const PastedFen = '8/8/8/4k3/8/8/4P3/4K3 w - - 0 1';
 const Square = { e2: [201, 308], e4: [201, 226], d2: [160, 308], d4: [160, 226],
-                 g1: [283, 349], f3: [242, 267] };
+                 g1: [283, 349], f3: [242, 267], f1: [242, 349], a6: [37, 144] };
 const Board = [0, 20, 363, 388];        // x1, y1, x2, y2 (exclusive) of the board and its frame
 const MoveList = [437, 56, 640, 345];
 const InfoPanel = [0, 390, 640, 480];
+const MessageRow = [0, 413, 640, 423];
 const CommandField = [440, 367, 640, 387];
 const Clocks = [440, 25, 640, 59];
 const SiteFiles = ['icon.svg', 'index.html', 'manifest.webmanifest', 'rochadix.data',
@@ -51,6 +52,26 @@ function headlessReference() {
   return { title: png('title.png'), board: png('board.png'), answer: png('answer.png'),
            depth: png('depth.png'),
            pasted: png('pasted.png'), variations: readFileSync(join(dir, 'gesamt.txt'), 'latin1') };
+}
+
+// A game with a bishop left hanging (2. Ba6??), analysed at depth 2 and shown as a graph, then
+// a hint played by Enter and a deep analysis stopped by the space bar.
+function analysisReference() {
+  const dir = join(work, 'headless-analysis');
+  rmSync(dir, { recursive: true, force: true });
+  mkdirSync(dir, { recursive: true });
+  const click = square => `click ${Square[square].join(' ')}`;
+  const script = ['key space', 'type buchaus\\r', 'type st\\r', 'type 2\\r', click('e2'),
+    click('e4'), click('f1'), click('a6'), 'snapshot answer.png', 'type pa\\r',
+    'snapshot analysed.png', 'type gr\\r', 'snapshot graph.png', 'type gr\\r', 'type tipp',
+    'snapshot asked.png', 'type \\r', 'type \\r', 'type st\\r', 'type 30\\r', 'type pa\\r',
+    'thinkkey 300 \\s', 'snapshot stopped.png', 'type en\\r'].join('\n') + '\n';
+  writeFileSync(join(dir, 'script.txt'), script);
+  execFileSync(binary, [], { cwd: dir, env: { ...process.env, ROCHADIX_VIDEO: 'headless',
+    ROCHADIX_INPUT: 'script.txt', ROCHADIX_DATA: dataDir } });
+  const png = name => readFileSync(join(dir, name)).toString('base64');
+  return { answer: png('answer.png'), analysed: png('analysed.png'), graph: png('graph.png'),
+           asked: png('asked.png'), stopped: png('stopped.png') };
 }
 
 function serve(root) {
@@ -365,6 +386,74 @@ async function phoneSideways(browser, url, reference, errors) {
   await context.close();
 }
 
+// On a desktop page, typed into the input line: the hint stands in the command field and Enter
+// plays it; the analysis marks the blunder and its graph shows where the game turned, as in the
+// window; a deep analysis keeps the page live and a space typed there stops it; the game
+// downloaded carries what the analysis found.
+async function hintAndAnalysis(browser, url, reference, errors) {
+  const downloads = join(work, 'downloads-analysis');
+  rmSync(downloads, { recursive: true, force: true });
+  mkdirSync(downloads);
+  const context = await browser.createBrowserContext(
+      { downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+  const page = await context.newPage();
+  page.on('pageerror', error => errors.push(error.message));
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(url);
+  await waitForPicture(page, reference.title, WholeScreen, 'analysis: title screen');
+  await page.keyboard.press('Space');
+  await waitForPicture(page, reference.board, WholeScreen, 'analysis: board');
+  for (const command of ['buchaus', 'st', '2']) await typeLine(page, command);
+  for (const square of ['e2', 'e4', 'f1', 'a6']) await clickAt(page, Square[square]);
+  await waitForPicture(page, reference.answer, MoveList, 'analysis: the game played');
+  await waitForPicture(page, reference.answer, Board, 'analysis: the board of the game');
+
+  await typeLine(page, 'pa');
+  await waitForPicture(page, reference.analysed, MessageRow, 'analysis: the average losses');
+  await waitForPicture(page, reference.analysed, MoveList, 'analysis: the blunder marked');
+  await typeLine(page, 'gr');
+  await waitForPicture(page, reference.graph, MoveList, 'analysis: the graph');
+  await shot(page, 'graph.png');
+  await typeLine(page, 'gr');
+  await waitForPicture(page, reference.analysed, MoveList, 'analysis: the moves again');
+
+  const empty = await regionText(page, CommandField);
+  await page.type('#eingabe', 'tipp');
+  await waitForPicture(page, reference.asked, CommandField, 'analysis: tipp typed');
+  const asked = await regionText(page, CommandField);
+  await page.click('#zeile button[type=submit]');
+  let hint = await waitForChange(page, CommandField, asked, 'analysis: the hint', 10);
+  if (hint === empty) hint = await waitForChange(page, CommandField, empty, 'analysis: hint', 10);
+  await shot(page, 'hint.png');
+  await typeLine(page, '');
+  await page.waitForFunction(() => /\{Tipp:\s(\S+)\s[^}]*\}\s3\.\s\1\s[^]*3\.\.\.\s\S+/.test(
+      localStorage.getItem('rochadix.partie')), { timeout: 10000 });
+
+  for (const command of ['st', '30']) await typeLine(page, command);
+  const idle = await regionText(page, InfoPanel);
+  await typeLine(page, 'pa');
+  let info = await waitForChange(page, InfoPanel, idle, 'analysis: search panel', 10);
+  info = await waitForChange(page, InfoPanel, info, 'analysis: search panel while analysing', 10);
+  await waitForChange(page, InfoPanel, info, 'analysis: search panel still analysing', 10);
+  // The analysis replays the game from its start, yet the page keeps the whole game.
+  const kept = await keptGame(page);
+  check(/\s3\.\.\.\s/.test(kept), 'analysis: the game kept while analysing: ' + kept);
+  await page.type('#eingabe', ' ');
+  await waitForPicture(page, reference.stopped, MessageRow, 'analysis: stopped by a space');
+  await shot(page, 'analysis-stopped.png');
+
+  await page.click('#partie');
+  const saved = join(downloads, 'partie.pgn');
+  for (let tries = 0; tries < 50 && !existsSync(saved); tries++) {
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  const game = existsSync(saved) ? readFileSync(saved, 'latin1') : '';
+  check(game === await keptGame(page) &&
+        /2\.\sBa6\s\$4\s[^]*\{\[%eval\s-3\.\d\d\]\}[^]*\{Mittlerer\sVerlust/.test(game),
+        'analysis: the game downloaded: ' + game);
+  await context.close();
+}
+
 function check(condition, what) {
   if (!condition) throw new Error(what);
 }
@@ -548,6 +637,8 @@ try {
 
   await phoneUpright(browser, url, reference, errors);
   await phoneSideways(browser, url, reference, errors);
+  await hintAndAnalysis(browser, url, { ...analysisReference(), title: reference.title,
+                                        board: reference.board }, errors);
 
   // Opened from the disk, the page says what it needs.
   await page.goto('file://' + join(site, 'index.html'));
