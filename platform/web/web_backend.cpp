@@ -274,6 +274,7 @@ const Backend WebBackend = {
             if (Thinking) {
                 KeepGame();
             }
+            web_thinking(Thinking ? 1 : 0);
         },
     .ThinkInputEnded = [] { return false; },
     .PointerPlaced = [] {},

@@ -62,6 +62,9 @@ mergeInto(LibraryManager.library, {
       });
     });
   },
+  web_thinking: function(on) {
+    Module.rochadixPage.thinking = !!on;
+  },
   web_sound: function(hertz) {
     Module.rochadixPage.sound(hertz);
   },

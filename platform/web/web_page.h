@@ -30,6 +30,7 @@ void web_present(const std::uint8_t* rgba);       // 640 x 480 RGBA onto the can
 void web_show_pointer(const std::uint8_t* rgba, int x, int y);  // 16 x 16 at its top left
 void web_hide_pointer();
 void web_yield();                        // gives the page a turn, returns at once after
+void web_thinking(int on);               // the computer starts (1) or stops (0) thinking
 void web_sound(int hertz);               // 0: off; on the audio clock's own time line
 void web_delay_sound(int milliseconds);  // moves the audio time line on
 void web_bell();

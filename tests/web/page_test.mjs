@@ -388,8 +388,8 @@ async function phoneSideways(browser, url, reference, errors) {
 
 // On a desktop page, typed into the input line: the hint stands in the command field and Enter
 // plays it; the analysis marks the blunder and its graph shows where the game turned, as in the
-// window; a deep analysis keeps the page live and a space typed there stops it; the game
-// downloaded carries what the analysis found.
+// window; a deep analysis keeps the page live and a space typed there or a tap stops it; the
+// game downloaded carries what the analysis found.
 async function hintAndAnalysis(browser, url, reference, errors) {
   const downloads = join(work, 'downloads-analysis');
   rmSync(downloads, { recursive: true, force: true });
@@ -398,7 +398,7 @@ async function hintAndAnalysis(browser, url, reference, errors) {
       { downloadBehavior: { policy: 'allow', downloadPath: downloads } });
   const page = await context.newPage();
   page.on('pageerror', error => errors.push(error.message));
-  await page.setViewport({ width: 800, height: 600 });
+  await page.setViewport({ width: 800, height: 600, hasTouch: true });
   await page.goto(url);
   await waitForPicture(page, reference.title, WholeScreen, 'analysis: title screen');
   await page.keyboard.press('Space');
@@ -441,6 +441,14 @@ async function hintAndAnalysis(browser, url, reference, errors) {
   await page.type('#eingabe', ' ');
   await waitForPicture(page, reference.stopped, MessageRow, 'analysis: stopped by a space');
   await shot(page, 'analysis-stopped.png');
+  // On a touch screen a tap stops it, as a finger has no space bar.
+  const stopped = await regionText(page, MessageRow);
+  await typeLine(page, 'pa');
+  await waitForChange(page, MessageRow, stopped, 'analysis: analysing again', 10);
+  await waitForChange(page, InfoPanel, await regionText(page, InfoPanel),
+                      'analysis: search panel before the tap', 10);
+  await tap(page, Square.e4);
+  await waitForPicture(page, reference.stopped, MessageRow, 'analysis: stopped by a tap');
 
   await page.click('#partie');
   const saved = join(downloads, 'partie.pgn');
