@@ -4,8 +4,8 @@
 // computer's answer, keeps "IB"'s gesamt.txt and the game on the board across a reload, fills
 // a full-HD window, stays live while the computer thinks (the space bar stops it), sleeps
 // while it waits, shares the clipboard, ends on "EN" and on the close box with a restart
-// offered, adds game files from the disk and opens their games, and runs the bench to its
-// signature. On a phone, upright and sideways, it is played by touch and the input line.
+// offered, adds game files from the disk and opens their games, gives a hint, analyses the
+// game and draws its graph as the window does, and runs the bench to its signature. On a phone, upright and sideways, it is played by touch and the input line.
 // The site holds only its own files, starts offline once visited, and explains itself when
 // opened from the disk.
 //   node page_test.mjs SITE_DIR ROCHADIX_BINARY DATA_DIR WORK_DIR
