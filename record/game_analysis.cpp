@@ -30,8 +30,10 @@ inline constexpr char ProgressText[] = "Analyse: Stellung ";
 inline constexpr char OfText[] = " von ";
 inline constexpr char StoppedText[] = "Analyse abgebrochen: ";
 inline constexpr char DoneText[] = "Analyse: ";
-inline constexpr char PositionsText[] = " Stellungen. ";
-inline constexpr char AverageText[] = "Verlust im Mittel (cp): Wei\xE1 ";  // "Weiß"
+// The summary fits the message row (78 characters) for 501 positions and the largest losses.
+inline constexpr char DoneOfText[] = "/";
+inline constexpr char PositionsText[] = " Stellungen, ";
+inline constexpr char AverageText[] = "Verlust (cp) Wei\xE1 ";  // "Weiß"
 inline constexpr char AverageBlackText[] = ", Schwarz ";
 inline constexpr char AverageCommentText[] = "Mittlerer Verlust (cp): Weiss ";
 inline constexpr char HintCommentText[] = "Tipp: ";
@@ -228,7 +230,8 @@ void AnalyseGame() {
     AverageLoss(rules::Black, black);
     rules::LastMoveStamp = platform::ClockNow();
     screen::ShowClocks();  // the polls showed the analysis' time running, which no side pays
-    const std::string count = std::to_string(done) + OfText + std::to_string(n + 1) + PositionsText;
+    const std::string count =
+        std::to_string(done) + DoneOfText + std::to_string(n + 1) + PositionsText;
     screen::ShowMessage((done > n ? DoneText : StoppedText) + count + AverageText +
                         std::to_string(white) + AverageBlackText + std::to_string(black));
 }

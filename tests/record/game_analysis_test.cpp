@@ -114,8 +114,11 @@ TEST_F(GameAnalysis, TheHangingQueenAloneIsABlunderOnScreenAndInTheFile) {
         }
     }
     EXPECT_NE(std::string::npos, ListRow(2).find("Dd8-g5??")) << ListRow(2);
-    EXPECT_NE(std::string::npos,
-              screen_test::ReadField(screen::MessageField, 30).find("11 von 11"));
+    // The whole summary stands in the message row, the black side's loss not cut off.
+    const std::string message =
+        screen_test::ReadField(screen::MessageField, screen::MessageField.Width);
+    EXPECT_NE(std::string::npos, message.find("11/11 Stellungen")) << message;
+    EXPECT_NE(std::string::npos, message.find(", Schwarz ")) << message;
 
     const std::string pgn = record::GamePgn();
     EXPECT_NE(std::string::npos, pgn.find("Qg5 $4 {[%emt")) << pgn;
