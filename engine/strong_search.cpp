@@ -166,15 +166,7 @@ void SortRest(int start, int end) {
             keys[n++] = high << 16 | static_cast<std::uint32_t>(ListLimit - 1 - (i - start));
         }
     }
-    // The lists are short: an insertion sort beats the general one here.
-    for (int k = 1; k < n; ++k) {
-        const std::uint32_t key = keys[k];
-        int j = k;
-        for (; j > 0 && keys[j - 1] < key; --j) {
-            keys[j] = keys[j - 1];
-        }
-        keys[j] = key;
-    }
+    std::sort(keys, keys + n, [](std::uint32_t a, std::uint32_t b) { return a > b; });
     for (int k = 0; k < n; ++k) {
         Order[start + k] = static_cast<std::int16_t>(start + ListLimit - 1 - (keys[k] & 0xFFFFu));
     }
