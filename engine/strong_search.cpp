@@ -198,72 +198,36 @@ int PickBest() {
     return best;
 }
 
-inline int OrderOf(const rules::Move& m, const TableEntry* e, const std::int16_t (*history)[120]) {
-    if (e != nullptr && e->From == m.From && e->To == m.To && e->Promotion == m.Promotion) {
-        return TableMoveOrder;
+void ScoreList(const TableEntry* e) {
+    const rules::Side side = rules::SideToMove;
+    const auto& history = History[SideIndex()];
+    const int end = rules::ListStart[Ply + 1];
+    int top = TriedMoveScore;
+    int first = -1;
+    for (int i = rules::ListStart[Ply]; i < end; ++i) {
+        rules::Move& m = MoveStack[i];
+        int score;
+        if (e != nullptr && e->From == m.From && e->To == m.To && e->Promotion == m.Promotion) {
+            score = TableMoveOrder;
+        } else if (!IsQuiet(m)) {
+            const int mover = rules::Board[m.From] * side;
+            score = CaptureOrder + rules::MaterialValue[m.Captured] +
+                    rules::MaterialValue[m.Promotion] - rules::MaterialValue[mover] / 10;
+        } else if (SameSquares(m, StrongKillers[Ply][0])) {
+            score = FirstKillerOrder;
+        } else if (SameSquares(m, StrongKillers[Ply][1])) {
+            score = SecondKillerOrder;
+        } else {
+            score = history[m.From][m.To];
+        }
+        m.Score = static_cast<std::int16_t>(score);
+        if (score > top) {
+            top = score;
+            first = i;
+        }
     }
-    if (!IsQuiet(m)) {
-        const int mover = rules::Board[m.From] * rules::SideToMove;
-        return CaptureOrder + rules::MaterialValue[m.Captured] + rules::MaterialValue[m.Promotion] -
-               rules::MaterialValue[mover] / 10;
-    }
-    if (SameSquares(m, StrongKillers[Ply][0])) {
-        return FirstKillerOrder;
-    }
-    if (SameSquares(m, StrongKillers[Ply][1])) {
-        return SecondKillerOrder;
-    }
-    return history[m.From][m.To];
-}
-
-void StartPicks(int first) {
     PickCount[Ply] = 0;
     FirstPick[Ply] = static_cast<std::int16_t>(first);
-}
-
-void ScoreList(const TableEntry* e) {
-    const auto* history = History[SideIndex()];
-    const int end = rules::ListStart[Ply + 1];
-    int top = TriedMoveScore;
-    int first = -1;
-    for (int i = rules::ListStart[Ply]; i < end; ++i) {
-        rules::Move& m = MoveStack[i];
-        const int score = OrderOf(m, e, history);
-        m.Score = static_cast<std::int16_t>(score);
-        if (score > top) {
-            top = score;
-            first = i;
-        }
-    }
-    StartPicks(first);
-}
-
-// A quiescence node's list scored as ScoreList does, but a capture that cannot reach alpha
-// even with the margin is marked tried at once and only its hope returned: alpha only rises
-// over the node's moves, so the loop would have passed it over wherever it came.
-int ScoreCaptures(int v, int alpha) {
-    const auto* history = History[SideIndex()];
-    const int end = rules::ListStart[Ply + 1];
-    int top = TriedMoveScore;
-    int first = -1;
-    int best = v;
-    for (int i = rules::ListStart[Ply]; i < end; ++i) {
-        rules::Move& m = MoveStack[i];
-        const int hope = v + rules::MaterialValue[m.Captured] + DeltaMargin;
-        if (m.Promotion == 0 && hope <= alpha && m.Castling == rules::NoCastling) {
-            best = std::max(best, hope);
-            m.Score = TriedMoveScore;
-            continue;
-        }
-        const int score = OrderOf(m, nullptr, history);
-        m.Score = static_cast<std::int16_t>(score);
-        if (score > top) {
-            top = score;
-            first = i;
-        }
-    }
-    StartPicks(first);
-    return best;
 }
 
 void AddHistory(const rules::Move& m, int bonus) {
@@ -352,8 +316,9 @@ int Quiesce(int alpha, int beta, int v) {
     }
     alpha = std::max(alpha, v);
     rules::GenerateMoves(0);
-    int best = ScoreCaptures(v, alpha);
+    ScoreList(nullptr);
     const int illegal = -(MateValue - (Ply + 1));
+    int best = v;
     int l;
     while ((l = PickBest()) >= 0) {
         const rules::Move& m = MoveStack[l];
@@ -689,13 +654,21 @@ bool Iterate(Root& root) {
     }
 }
 
+void ClearOrdering() {
+    std::memset(StrongKillers, 0, sizeof StrongKillers);
+    std::memset(History, 0, sizeof History);
+}
+
 void SetUpThink() {
     Step = Strength != 0 && !StrengthOnClock ? LadderFor(Strength) : LadderStep{};
     PrepareTable();
     UsesTable = true;
     if (Step.Nodes != 0) {
+        // The table beyond the limit is out of reach: clearing it too cost more than the search
+        // at the lowest levels.
         EntryLimit = LadderEntries;
-        ClearStrongSearch();
+        ClearReachable();
+        ClearOrdering();
     } else {
         EntryLimit = 0;
     }
@@ -772,8 +745,7 @@ StrongResult StrongSearchRoot() {
 
 void ClearStrongSearch() {
     ClearTable();
-    std::memset(StrongKillers, 0, sizeof StrongKillers);
-    std::memset(History, 0, sizeof History);
+    ClearOrdering();
 }
 
 }  // namespace engine
