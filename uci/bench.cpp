@@ -28,7 +28,7 @@ namespace uci {
 namespace {
 
 constexpr std::int32_t BenchDepth = 6;
-constexpr std::int32_t StrongBenchDepth = 9;
+constexpr std::int32_t StrongBenchDepth = 10;
 constexpr char StrongWord[] = "strong";
 
 // Moves from the start, since the evaluation reads the game's history: the initial position,
