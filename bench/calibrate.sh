@@ -39,11 +39,13 @@ ladder() {
     echo "uci:$ours:OwnBook=false,UCI_LimitStrength=true,UCI_Elo=$1"
 }
 
-# "elo error games" of engine A against engine B, from the match runner's last line.
+# "elo error games result" of engine A against engine B from the match runner's last line;
+# result: A's wins-losses-draws.
 gauntlet() {
     local a=$1 b=$2 pgn=$3
     node "$here/match.mjs" "$modules" "$concurrency" "$moves" "$seconds" "$openings" "$pgn" "$a" \
-        "$b" | tail -1 | sed 's/.* elo \(-*[0-9]*\) +- \([0-9]*\) games \([0-9]*\)/\1 \2 \3/'
+        "$b" | tail -1 |
+        sed 's/.*result: \([0-9-]*\) .* elo \(-*[0-9]*\) +- \([0-9]*\) games \([0-9]*\)/\2 \3 \4 \1/'
 }
 
 # The share of the level's moves in the games that a deeper look finds losing three pawns.
@@ -53,7 +55,7 @@ hanging() {
 }
 
 declare -A measured
-printf '%-6s %-22s %8s %6s %6s %8s\n' level anchor measured error games hanging%
+printf '%-6s %-22s %8s %6s %6s %-9s %8s\n' level anchor measured error games result hanging%
 for level in "${levels[@]}"; do
     if [ "$level" -ge 1400 ]; then
         anchor="stockfish UCI_Elo $level"
@@ -66,14 +68,15 @@ for level in "${levels[@]}"; do
         base=${measured[$up]}
         spec=$(ladder "$up")
     fi
-    read -r diff error games < <(gauntlet "$(ladder "$level")" "$spec" "$pgns/elo$level.pgn")
+    read -r diff error games result < <(gauntlet "$(ladder "$level")" "$spec" "$pgns/elo$level.pgn")
     measured[$level]=$((base + diff))
-    printf '%-6s %-22s %8s %6s %6s %8s\n' "$level" "$anchor" "${measured[$level]}" "$error" \
-        "$games" "$(hanging "$level" "$pgns/elo$level.pgn")"
+    printf '%-6s %-22s %8s %6s %6s %-9s %8s\n' "$level" "$anchor" "${measured[$level]}" "$error" \
+        "$games" "$result" "$(hanging "$level" "$pgns/elo$level.pgn")"
 done
 if [ "${TOP:-0}" = 1 ]; then
     for anchor in "xboard:/usr/games/fairymax" "xboard:/usr/games/phalanx"; do
-        read -r diff error games < <(gauntlet "$(ladder 2000)" "$anchor" "$pgns/top-${anchor##*/}.pgn")
-        printf '%-6s %-22s %8s %6s %6s\n' 2000 "${anchor##*/}" "${diff:+$diff vs it}" "$error" "$games"
+        read -r diff error games result < <(gauntlet "$(ladder 2000)" "$anchor" "$pgns/top-${anchor##*/}.pgn")
+        printf '%-6s %-22s %8s %6s %6s %-9s\n' 2000 "${anchor##*/}" "${diff:+$diff vs it}" "$error" \
+            "$games" "$result"
     done
 fi

@@ -277,6 +277,7 @@ void MakeNullMove() {
     KeyAt[ply] = KeyAt[Ply] ^ SideKey();
     rules::SideToMove = static_cast<rules::Side>(-rules::SideToMove);
     rules::Ply = static_cast<std::int16_t>(ply);
+    __builtin_prefetch(ProbeTable(KeyAt[Ply] ^ RightsKey()));
 }
 
 void UnmakeNullMove() {
@@ -653,13 +654,21 @@ bool Iterate(Root& root) {
     }
 }
 
+void ClearOrdering() {
+    std::memset(StrongKillers, 0, sizeof StrongKillers);
+    std::memset(History, 0, sizeof History);
+}
+
 void SetUpThink() {
     Step = Strength != 0 && !StrengthOnClock ? LadderFor(Strength) : LadderStep{};
     PrepareTable();
     UsesTable = true;
     if (Step.Nodes != 0) {
+        // The table beyond the limit is out of reach: clearing it too cost more than the search
+        // at the lowest levels.
         EntryLimit = LadderEntries;
-        ClearStrongSearch();
+        ClearReachable();
+        ClearOrdering();
     } else {
         EntryLimit = 0;
     }
@@ -736,8 +745,7 @@ StrongResult StrongSearchRoot() {
 
 void ClearStrongSearch() {
     ClearTable();
-    std::memset(StrongKillers, 0, sizeof StrongKillers);
-    std::memset(History, 0, sizeof History);
+    ClearOrdering();
 }
 
 }  // namespace engine

@@ -156,6 +156,12 @@ void ClearTable() {
     std::fill(Table.begin(), Table.end(), TableEntry{});
 }
 
+void ClearReachable() {
+    const std::size_t n =
+        EntryLimit != 0 ? std::min<std::size_t>(EntryLimit, Table.size()) : Table.size();
+    std::fill(Table.begin(), Table.begin() + static_cast<std::ptrdiff_t>(n), TableEntry{});
+}
+
 TableEntry* ProbeTable(std::uint64_t key) {
     std::uint64_t mask = Table.size() - 1;
     if (EntryLimit != 0 && EntryLimit - 1 < mask) {

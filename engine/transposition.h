@@ -44,6 +44,7 @@ std::uint64_t HistoryBoardKey(const rules::BoardArray& board, rules::Side side);
 int SetHashSize(std::int32_t megabytes);  // 1 when it lies in the bounds; made at the next search
 void PrepareTable();                      // the table at the asked size, made once per size
 void ClearTable();
+void ClearReachable();  // the entries a probe can reach under EntryLimit, the rest left as it is
 TableEntry* ProbeTable(std::uint64_t key);  // the key's slot; Check tells whether it is its own
 void StoreEntry(TableEntry* e, std::uint64_t key, int score, int depth, std::uint8_t bound,
                 const rules::Move* best);

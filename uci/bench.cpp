@@ -1,5 +1,8 @@
 // "bench": fixed positions searched to a fixed depth; the total node count is the signature of
-// the search and changes only when the search is meant to change.
+// the search and changes only when the search is meant to change. "bench strong" does the same
+// for the strong search at full strength, with fresh tables of the default size per position,
+// so that its speed-ups can be checked node for node and the ladder's budgets stay valid.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -8,7 +11,9 @@
 #include "engine/ladder.h"
 #include "engine/level.h"
 #include "engine/search.h"
+#include "engine/strong_search.h"
 #include "engine/think.h"
+#include "engine/transposition.h"
 #include "platform/clock.h"
 #include "record/think.h"
 #include "rules/game_state.h"
@@ -23,6 +28,8 @@ namespace uci {
 namespace {
 
 constexpr std::int32_t BenchDepth = 6;
+constexpr std::int32_t StrongBenchDepth = 10;
+constexpr char StrongWord[] = "strong";
 
 // Moves from the start, since the evaluation reads the game's history: the initial position,
 // openings after 20 half-moves, middle games after 40 to 80, end games after 60 to 120.
@@ -91,29 +98,54 @@ bool ReadDepth(const std::string& word, std::int32_t& depth) {
 }
 
 std::string Rate(std::int64_t nodes, std::int32_t hundredths) {
-    return std::to_string(nodes * 100 / hundredths);
+    return std::to_string(nodes * 100 / std::max(hundredths, std::int32_t{1}));
+}
+
+// The words after "bench": [strong] [depth]; 1 when they can be read.
+bool ReadBenchWords(const std::vector<std::string>& words, bool& strong, std::int32_t& depth) {
+    std::size_t k = 1;
+    strong = words.size() > k && words[k] == StrongWord;
+    if (strong) {
+        ++k;
+    }
+    depth = strong ? StrongBenchDepth : BenchDepth;
+    if (words.size() > k + 1) {
+        return false;
+    }
+    return words.size() == k || ReadDepth(words[k], depth);
+}
+
+void SetUpBench(bool strong, std::int32_t depth) {
+    engine::LevelMode = engine::LevelFixedDepth;
+    engine::SearchDepth = static_cast<std::int16_t>(depth);
+    engine::Strength = strong ? engine::MostElo : 0;
+    engine::StrengthOnClock = strong;
+    screen::InfoOn = false;
+    screen::BookEnabled = false;
+    if (strong) {
+        engine::SetHashSize(engine::DefaultHashMegabytes);
+    }
 }
 
 }  // namespace
 
 void BenchCommand(const std::vector<std::string>& words) {
+    bool strong = false;
     std::int32_t depth = BenchDepth;
-    if (words.size() > 2 || (words.size() == 2 && !ReadDepth(words[1], depth))) {
-        ReplyError("bench takes a depth of 1 to 30");
+    if (!ReadBenchWords(words, strong, depth)) {
+        ReplyError("bench takes [strong] and a depth of 1 to 30");
         return;
     }
     const ThinkSettings saved = SaveThinkSettings();
-    engine::LevelMode = engine::LevelFixedDepth;
-    engine::SearchDepth = static_cast<std::int16_t>(depth);
-    engine::Strength = 0;
-    screen::InfoOn = false;
-    screen::BookEnabled = false;
+    const std::int32_t savedHash = engine::HashMegabytes;
+    SetUpBench(strong, depth);
     const int count = static_cast<int>(std::size(BenchPositions));
     std::int64_t totalNodes = 0;
     std::int32_t totalTime = 0;
     for (int k = 0; k < count; ++k) {
         HandleLine(std::string("position startpos moves ") + BenchPositions[k]);
         engine::ClearSearchTables();
+        engine::ClearStrongSearch();
         const std::int32_t start = platform::ClockNow();
         record::Think();
         const std::int32_t t = platform::ElapsedTime(start, platform::ClockNow());
@@ -127,6 +159,7 @@ void BenchCommand(const std::vector<std::string>& words) {
           " ms nps " + Rate(totalNodes, totalTime));
     Reply("Nodes searched: " + std::to_string(totalNodes));
     RestoreThinkSettings(saved);
+    engine::SetHashSize(savedHash);
     StartGame();
 }
 

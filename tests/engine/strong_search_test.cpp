@@ -116,6 +116,32 @@ TEST_F(StrongSearch, NodeBudgetHolds) {
     EXPECT_EQ(11, rules::HistoryIndex);
 }
 
+// The strong search's tree, node for node: a change meant only to make it faster must leave
+// these counts (and so every ladder level's play under its budget) as they are.
+TEST_F(StrongSearch, FixedDepthNodeSignature) {
+    const struct {
+        const char* Line;
+        std::int16_t Depth;
+        std::int32_t Nodes;
+    } cases[] = {
+        {"", 8, 49880},
+        {Opening, 7, 158962},
+        {"e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1", 7, 28597},
+        {"g1f3 d7d5 d2d4 b8d7 e2e3 c7c6 f1d3 c6c5 d4c5 d8a5 b1c3 a5c5 e1g1 e7e5 d3b5 e5e4 f3e5 "
+         "g8f6 e5d7 c8d7 b5d7 e8d7 f2f3 e4f3 f1f3 d7c7 f3f6 g7f6 c3d5 c7b8 d5f6 c5d6 d1d4 b8c8 "
+         "f6e4 d6d4 e3d4 c8c7 c1f4 c7c6",
+         9, 110717},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine_test::PlayGameMoves(c.Line)) << c.Line;
+        screen::BookEnabled = false;
+        PlayTop(c.Depth);
+        engine::ClearStrongSearch();
+        record::Think();
+        EXPECT_EQ(c.Nodes, engine::NodeCount) << c.Line;
+    }
+}
+
 TEST_F(StrongSearch, LadderStepsGrowAndSharpenWithTheNumber) {
     engine::LadderStep last = engine::LadderFor(engine::LeastElo);
     EXPECT_GT(last.Noise, 0);

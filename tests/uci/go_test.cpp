@@ -151,9 +151,10 @@ TEST_F(GoTest, RootMovesAreAnnouncedAfterASecond) {
 }
 
 TEST_F(GoTest, RefusedLines) {
-    for (const char* line : {"setoption name Hash value 1", "setoption name OwnBook value maybe",
-                             "setoption name Ponder value 1", "setoption name Ponder", "eval now",
-                             "bench x", "bench 31"}) {
+    for (const char* line :
+         {"setoption name Hash value 1", "setoption name OwnBook value maybe",
+          "setoption name Ponder value 1", "setoption name Ponder", "eval now", "bench x",
+          "bench 31", "bench strong x", "bench strong 3 4", "bench 3 strong"}) {
         const std::vector<std::string> lines = Send(line);
         ASSERT_EQ(1u, lines.size()) << line;
         EXPECT_EQ(0u, lines[0].rfind("info string error: ", 0)) << line;
@@ -403,6 +404,10 @@ TEST_F(GoTest, BenchSignature) {
     ASSERT_EQ(19u, lines.size());
     EXPECT_EQ("Nodes searched: 324237", lines.back());
     EXPECT_EQ(0u, lines[0].rfind("Position 1/17: nodes 3238 ", 0)) << lines[0];
+    const std::vector<std::string> strong = Send("bench strong 4");
+    ASSERT_EQ(19u, strong.size());
+    EXPECT_EQ("Nodes searched: 82605", strong.back());
+    EXPECT_EQ(lines.back(), Send("bench 4").back());  // the strong bench left nothing behind
 }
 
 TEST(UciScore, CentipawnsAndMates) {
