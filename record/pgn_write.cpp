@@ -75,17 +75,6 @@ std::string SideName(rules::Side side) {
     return computer ? platform::ProgramName : PlayerName();
 }
 
-std::string Tag(const std::string& name, const std::string& value) {
-    std::string escaped;
-    for (const char c : value) {
-        if (c == '"' || c == '\\') {
-            escaped += '\\';
-        }
-        escaped += c;
-    }
-    return "[" + name + " \"" + escaped + "\"]\n";
-}
-
 // The thinking time of half-move k from the clock record, as h:mm:ss.
 std::string ElapsedComment(int k) {
     const std::int32_t before = k > 2 ? rules::ClockRecord[k - 2] : 0;
@@ -170,6 +159,17 @@ std::string Wrapped(const std::vector<std::string>& tokens) {
 
 }  // namespace
 
+std::string PgnTag(const std::string& name, const std::string& value) {
+    std::string escaped;
+    for (const char c : value) {
+        if (c == '"' || c == '\\') {
+            escaped += '\\';
+        }
+        escaped += c;
+    }
+    return "[" + name + " \"" + escaped + "\"]\n";
+}
+
 // A control byte in a tag would end its line for other readers.
 std::string PlayerName() {
     std::string name;
@@ -200,19 +200,19 @@ bool GameEnded() {
 
 std::string GamePgn() {
     const std::string result = GameResult();
-    std::string text = Tag("Event", platform::ProgramName) + Tag("Site", "?") +
-                       Tag("Date", platform::DateText()) + Tag("Round", "-") +
-                       Tag("White", SideName(rules::White)) + Tag("Black", SideName(rules::Black)) +
-                       Tag("Result", result);
+    std::string text = PgnTag("Event", platform::ProgramName) + PgnTag("Site", "?") +
+                       PgnTag("Date", platform::DateText()) + PgnTag("Round", "-") +
+                       PgnTag("White", SideName(rules::White)) +
+                       PgnTag("Black", SideName(rules::Black)) + PgnTag("Result", result);
     if (!rules::StartFen.empty()) {
-        text += Tag("FEN", rules::StartFen);
+        text += PgnTag("FEN", rules::StartFen);
     }
-    text += Tag("PlyCount", std::to_string(rules::HistoryIndex));
+    text += PgnTag("PlyCount", std::to_string(rules::HistoryIndex));
     if (!rules::StartFen.empty()) {
-        text += Tag("SetUp", "1");
+        text += PgnTag("SetUp", "1");
     }
-    text += Tag("Stufe", engine::LevelText());
-    text += Tag("Termination", result == OpenResult ? OpenTermination : EndedTermination);
+    text += PgnTag("Stufe", engine::LevelText());
+    text += PgnTag("Termination", result == OpenResult ? OpenTermination : EndedTermination);
     return text + "\n" + GameMoves(result) + "\n";
 }
 

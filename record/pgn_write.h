@@ -14,6 +14,8 @@ std::string GameResult();  // "1-0", "0-1", "1/2-1/2", or "*" for a game that go
 bool GameEnded();          // mated, stalemated, drawn or too long
 std::string GamePgn();     // tags, moves with their thinking times, result; lines of <= 80
 std::string PlayerName();  // $USER, or "Spieler"
+// [NAME "VALUE"] and its line feed, with " and \ in the value escaped.
+std::string PgnTag(const std::string& name, const std::string& value);
 // The movetext alone: moves with their times and annotations, the closing comments, the result.
 std::string GameMoves(const std::string& result);
 

@@ -209,17 +209,6 @@ void TakeNotes(Game& game) {
     }
 }
 
-std::string TagText(const std::string& name, const std::string& value) {
-    std::string escaped;
-    for (const char c : value) {
-        if (c == '"' || c == '\\') {
-            escaped += '\\';
-        }
-        escaped += c;
-    }
-    return "[" + name + " \"" + escaped + "\"]\n";
-}
-
 std::string AnnotatedGame(Game& game) {
     if (!game.Loaded) {
         const std::size_t first = game.Text.find_first_not_of(Blanks);
@@ -229,7 +218,7 @@ std::string AnnotatedGame(Game& game) {
     TakeNotes(game);
     std::string text;
     for (const auto& [name, value] : game.Read.Tags) {
-        text += TagText(name, value);
+        text += record::PgnTag(name, value);
     }
     const std::string tagged = record::TagValue(game.Read, "Result");
     const std::string result = tagged.empty() ? record::GameResult() : tagged;
