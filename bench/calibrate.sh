@@ -60,15 +60,15 @@ for level in "${levels[@]}"; do
     if [ "$level" -ge 1400 ]; then
         anchor="stockfish UCI_Elo $level"
         base=$level
-        spec="uci:$stockfish:UCI_LimitStrength=true,UCI_Elo=$level,Threads=1,Hash=16"
+        opponent="uci:$stockfish:UCI_LimitStrength=true,UCI_Elo=$level,Threads=1,Hash=16"
     else
         up=$((level + 200))
         [ -n "${measured[$up]:-}" ] || { echo "calibrate: measure $up before $level" >&2; exit 1; }
         anchor="ladder $up"
         base=${measured[$up]}
-        spec=$(ladder "$up")
+        opponent=$(ladder "$up")
     fi
-    read -r diff error games result < <(gauntlet "$(ladder "$level")" "$spec" "$pgns/elo$level.pgn")
+    read -r diff error games result < <(gauntlet "$(ladder "$level")" "$opponent" "$pgns/elo$level.pgn")
     measured[$level]=$((base + diff))
     printf '%-6s %-22s %8s %6s %6s %-9s %8s\n' "$level" "$anchor" "${measured[$level]}" "$error" \
         "$games" "$result" "$(hanging "$level" "$pgns/elo$level.pgn")"

@@ -9,7 +9,7 @@ import { spawn } from 'node:child_process';
 import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
-const [modules, concurrencyText, movesText, secondsText, openingsFile, pgnFile, specA, specB] =
+const [modules, concurrencyText, movesText, secondsText, openingsFile, pgnFile, engineA, engineB] =
     process.argv.slice(2);
 const { Chess } = createRequire(path.join(path.resolve(modules), 'x.js'))('chess.js');
 const Concurrency = Number(concurrencyText);
@@ -19,18 +19,18 @@ const LongestGamePlies = 400;
 const TimeGraceMs = 500;  // a move may overrun the clock this much before it loses on time
 const StartupMs = 10000;
 
-function parseSpec(spec) {
-    const [kind, file, extra] = spec.split(':');
+function parseEngine(engine) {
+    const [kind, file, extra] = engine.split(':');
     const items = extra ? extra.split(',') : [];
-    return { kind, file, items, name: spec };
+    return { kind, file, items, name: engine };
 }
 
 // One engine process: lines in, a promise for the next line that a test accepts.
 class Engine {
-    constructor(spec) {
-        this.spec = spec;
-        const args = spec.kind === 'xboard' ? spec.items : [];
-        this.proc = spawn(spec.file, args, { stdio: ['pipe', 'pipe', 'ignore'] });
+    constructor(engine) {
+        this.engine = engine;
+        const args = engine.kind === 'xboard' ? engine.items : [];
+        this.proc = spawn(engine.file, args, { stdio: ['pipe', 'pipe', 'ignore'] });
         this.buffer = '';
         this.waiters = [];
         this.proc.stdout.on('data', (data) => this.receive(data.toString()));
@@ -72,10 +72,10 @@ class Engine {
     }
 
     async start() {
-        if (this.spec.kind === 'uci') {
+        if (this.engine.kind === 'uci') {
             this.send('uci');
             await this.wait((l) => l === 'uciok', StartupMs);
-            for (const item of this.spec.items) {
+            for (const item of this.engine.items) {
                 const [name, value] = item.split('=');
                 this.send(`setoption name ${name} value ${value}`);
             }
@@ -91,7 +91,7 @@ class Engine {
 
     async newGame(moves) {
         this.history = moves.slice();
-        if (this.spec.kind === 'uci') {
+        if (this.engine.kind === 'uci') {
             this.send('ucinewgame');
             this.send('isready');
             await this.wait((l) => l === 'readyok', StartupMs);
@@ -110,7 +110,7 @@ class Engine {
         const own = white ? clocks[0] : clocks[1];
         const other = white ? clocks[1] : clocks[0];
         const limit = own + TimeGraceMs + 2000;
-        if (this.spec.kind === 'uci') {
+        if (this.engine.kind === 'uci') {
             const moves = this.history.length ? ' moves ' + this.history.join(' ') : '';
             this.send('position startpos' + moves);
             this.send(`go wtime ${Math.max(1, clocks[0] | 0)} btime ${Math.max(1, clocks[1] | 0)}` +
@@ -131,7 +131,7 @@ class Engine {
 
     played(move) {
         this.history.push(move);
-        if (this.spec.kind === 'xboard') {
+        if (this.engine.kind === 'xboard') {
             this.send(move);
         }
     }
@@ -205,8 +205,8 @@ function eloOf(score) {
 async function main() {
     const openings = readFileSync(openingsFile, 'utf8').split('\n').map((l) => l.trim())
         .filter((l) => l && !l.startsWith('#')).map((l) => l.split(/\s+/));
-    const a = parseSpec(specA);
-    const b = parseSpec(specB);
+    const a = parseEngine(engineA);
+    const b = parseEngine(engineB);
     const jobs = [];
     openings.forEach((o, i) => {
         jobs.push({ o, aWhite: true, n: 2 * i + 1 });
