@@ -13,16 +13,13 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "tests/platform/built_program.h"
 #include "tests/platform/scratch_directory.h"
 
 namespace {
 
-// The program is built beside the test binary.
 std::string ProgramPath() {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path(self, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1) + "rochadix";
+    return BuiltProgram("rochadix");
 }
 
 // Black to move: the user plays e7-e5 and the computer thinks for white until a key that

@@ -16,16 +16,13 @@
 #include "book/book_file.h"
 #include "book/book_text.h"
 #include "platform/files.h"
+#include "tests/platform/built_program.h"
 #include "tests/platform/scratch_directory.h"
 
 namespace {
 
-// makebook is built in tools/ beside the test binary.
 std::string MakebookPath() {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path(self, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1) + "tools/makebook";
+    return BuiltProgram("tools/makebook");
 }
 
 class Makebook : public ScratchDirectory {

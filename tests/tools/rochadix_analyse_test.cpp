@@ -9,15 +9,13 @@
 #include <string>
 
 #include "platform/files.h"
+#include "tests/platform/built_program.h"
 #include "tests/platform/scratch_directory.h"
 
 namespace {
 
 std::string ToolPath() {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string path(self, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1) + "tools/rochadix-analyse";
+    return BuiltProgram("tools/rochadix-analyse");
 }
 
 class RochadixAnalyse : public ScratchDirectory {
