@@ -1,0 +1,28 @@
+// The texts a person reads, in the chosen language. German is the program's own language: its
+// texts, in code page 437, are the catalogue's keys, and with no other language chosen every
+// text comes back exactly as it stands. Catalogues are gettext's .mo files (UTF-8), turned into
+// code page 437 when they are loaded; every backend looks texts up the same way.
+#pragma once
+
+#include <string>
+
+// Marks a text for the catalogue where it is defined (a named constant); it is looked up with
+// Tr where it is used.
+#define N_(text) text
+
+namespace platform {
+
+inline constexpr char GermanLanguage[] = "de";
+inline constexpr char EnglishLanguage[] = "en";
+inline constexpr char PseudoLanguage[] = "xx";  // every text longer, with accents: for clipping
+
+extern std::string LanguageCode;  // the chosen language, GermanLanguage when none
+
+const char* Tr(const char* text);                        // the text in the chosen language
+const char* TrC(const char* context, const char* text);  // the same text may read otherwise
+                                                         // elsewhere: told apart by context
+int ChooseLanguage(const std::string& code);             // loads its catalogue: 1 chosen, 0 refused
+void ChooseStartLanguage();  // from ROCHADIX_LANG, German when unset or refused
+bool EnglishWords();         // command words and piece letters take their English forms
+
+}  // namespace platform
