@@ -1,5 +1,8 @@
 #include "platform/text_catalog.h"
 
+#include <cstdarg>
+#include <cstdio>
+
 namespace platform {
 
 std::string LanguageCode = GermanLanguage;
@@ -26,6 +29,21 @@ void ChooseStartLanguage() {
 
 bool EnglishWords() {
     return LanguageCode != GermanLanguage;
+}
+
+std::string Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    if (length > 0) {
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
+    va_end(again);
+    return text;
 }
 
 }  // namespace platform

@@ -25,4 +25,8 @@ int ChooseLanguage(const std::string& code);             // loads its catalogue:
 void ChooseStartLanguage();  // from ROCHADIX_LANG, German when unset or refused
 bool EnglishWords();         // command words and piece letters take their English forms
 
+// A looked-up text with printf placeholders filled in, so that a translation may place the
+// values where its language wants them: Format(Tr("Partie %d fehlt in %s"), number, name).
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace platform
