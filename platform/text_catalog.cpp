@@ -25,8 +25,8 @@ namespace {
 
 // TRANSLATORS: the language code asked for, the catalogue's file
 inline constexpr char NoCatalogText[] = N_("Sprache %s: kein Katalog %s, Deutsch gew\x84hlt");
-// TRANSLATORS: the language code asked for, the catalogue's file
 inline constexpr char BrokenCatalogText[] =
+    // TRANSLATORS: the language code asked for, the catalogue's file
     N_("Sprache %s: Katalog %s unlesbar, Deutsch gew\x84hlt");
 constexpr char LanguageVariable[] = "ROCHADIX_LANG";
 constexpr char ContextSeparator = '\x04';  // gettext's, between a context and its text

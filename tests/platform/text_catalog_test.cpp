@@ -48,6 +48,15 @@ TEST_F(Catalog, BothByteOrdersGiveTheTranslationsInCodePage437) {
     EXPECT_FALSE(platform::EnglishWords());
 }
 
+// The build's own English catalogue, from the sources' marked texts and po/en/, in the tests'
+// data directory.
+TEST_F(Catalog, TheBuiltEnglishCatalogueIsFoundAmongTheDataFiles) {
+    ASSERT_EQ(1, platform::ChooseLanguage("en"));
+    EXPECT_EQ("Language fr: no catalogue x, German chosen",
+              platform::Format(platform::Tr("Sprache %s: kein Katalog %s, Deutsch gew\x84hlt"),
+                               "fr", "x"));
+}
+
 std::string Bytes(const char* file) {
     std::string bytes;
     EXPECT_EQ(1, platform::ReadWholeFile(CatalogDir + "/" + file, bytes));
