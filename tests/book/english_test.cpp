@@ -15,7 +15,7 @@
 #include "screen/layout.h"
 #include "shell/main_loop.h"
 #include "tests/book/book_scratch.h"
-#include "tests/engine/snapshot_text.h"
+#include "tests/engine/english_screen.h"
 #include "tests/platform/full_disk.h"
 #include "tests/screen/screen_test_support.h"
 #include "tests/shell/session.h"
@@ -47,7 +47,7 @@ TEST_F(EnglishBook, TheBookDialogWhileItWaitsForTheKey) {
     platform::QueueScript("type wb\\r\nsnapshot " + png + "\ntype s\n");
     shell::MainLoop();
     EXPECT_EQ("standard.fbk", book::BookFileName);
-    ASSERT_EQ(1, snapshot_text::LoadSnapshot(png));
+    ASSERT_EQ(1, english_screen::LoadSnapshot(png));
     const int strip = screen::InputField.Width + 1;
     EXPECT_EQ(Padded("Book [t,b,s] ?", strip), screen_test::ReadField(screen::InputField, strip));
 }
@@ -90,6 +90,32 @@ TEST_F(EnglishBook, FilesThatCannotBeUsedAreNamedInTheMessageRow) {
     book::RefuseFile("gesamt.fbk", book::NotOpenedText);
     EXPECT_EQ(Padded("gesamt.fbk could not be opened", cells),
               screen_test::ReadField(screen::MessageField, cells));
+}
+
+// In the pseudo-language, whose texts are longer: the book move's name and the longest book
+// error cut with the mark in their fields' last cells, the labels after them as they were.
+TEST_F(EnglishBook, ThePseudoLanguagesBookTextsAreCutInsideTheirFields) {
+    session::Start();
+    ASSERT_EQ(1, platform::ChooseLanguage(platform::PseudoLanguage));
+    screen::InfoOn = true;
+    book::BookFileName = "test.fbk";
+    constexpr int UpToTheDepthsField = 10;
+    constexpr int UpToTheLevelsField = 9;
+    const std::string search =
+        english_screen::PixelsAfter(screen::SearchStateField, UpToTheDepthsField);
+    const std::string level =
+        english_screen::PixelsAfter(screen::BookErrorField, UpToTheLevelsField);
+    WriteBook({{"E2E4E7E5G1F3B8C6", 20}});
+    EXPECT_EQ(1, record::PlayBookMove());
+    book::CurrentLineNumber = book::MaxBookRecords;
+    rules::HistoryIndex = book::MaxLineHalfMoves;
+    book::BookMoveRefused("H7H8");
+    for (const screen::Field& f : {screen::SearchStateField, screen::BookErrorField}) {
+        EXPECT_EQ('\xAF', screen_test::ReadField(f, f.Width).back()) << f.Column;
+    }
+    EXPECT_TRUE(search ==
+                english_screen::PixelsAfter(screen::SearchStateField, UpToTheDepthsField));
+    EXPECT_TRUE(level == english_screen::PixelsAfter(screen::BookErrorField, UpToTheLevelsField));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The engine's texts in English on the headless screen, read back from the pixels: the level
 // dialogs and the level field, the score and the game's end in the information panel. Each is
 // read a little beyond its field, so that a text too long for it (cut, or written over the
-// neighbour) shows.
+// neighbour) shows. In the pseudo-language, whose texts are longer, the level stays inside its
+// field.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,7 @@
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "tests/engine/engine_fixture.h"
-#include "tests/engine/snapshot_text.h"
+#include "tests/engine/english_screen.h"
 #include "tests/platform/scratch_directory.h"
 #include "tests/screen/screen_test_support.h"
 #include "tests/shell/session.h"
@@ -61,7 +62,7 @@ class EnglishEngine : public ScratchDirectory {
         const std::string png = (dir_ / "dialog.png").string();
         platform::QueueScript(before + "snapshot " + png + "\n" + after);
         shell::MainLoop();
-        ASSERT_EQ(1, snapshot_text::LoadSnapshot(png));
+        ASSERT_EQ(1, english_screen::LoadSnapshot(png));
     }
 };
 
@@ -135,6 +136,19 @@ TEST_F(EnglishEngine, TheGamesEndInThePanelAndUnderTheMoveList) {
         EXPECT_EQ(Padded(c.Evaluation, evaluation), Cells(screen::EvaluationTextField, evaluation));
         EXPECT_EQ(Padded(c.Result, result), Cells(screen::ResultField, result));
     }
+}
+
+// The level field's longest text in the pseudo-language: cut with the mark in the field's last
+// cell, the cells after it up to the screen's edge as they were.
+TEST_F(EnglishEngine, ThePseudoLanguagesLevelIsCutInsideItsField) {
+    ASSERT_EQ(1, platform::ChooseLanguage(platform::PseudoLanguage));
+    const screen::Field& f = screen::LevelField;
+    constexpr int CellsToTheEdge = 3;
+    const std::string before = english_screen::PixelsAfter(f, CellsToTheEdge);
+    session::Play("dz\r9999\r");
+    ASSERT_GT(engine::LevelText().size(), f.Width);
+    EXPECT_EQ(engine::LevelText().substr(0, f.Width - 1) + '\xAF', Cells(f, f.Width));
+    EXPECT_TRUE(before == english_screen::PixelsAfter(f, CellsToTheEdge));
 }
 
 }  // namespace

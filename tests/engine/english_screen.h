@@ -1,16 +1,20 @@
-// A headless snapshot put back on the surface, so that the font reader reads what the screen
-// showed at the moment a script chose: a prompt while its dialog waits for the number.
+// Reading translated screens back: a headless snapshot put back on the surface, so that the font
+// reader reads what the screen showed at the moment a script chose (a prompt while its dialog
+// waits for the number), and the pixels beside a field, which a text too long for it would
+// change.
 #pragma once
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/surface.h"
+#include "screen/layout.h"
 
-namespace snapshot_text {
+namespace english_screen {
 
 // The PNG's pixels as palette indices on the surface: 1 put back, 0 unreadable or of another
 // palette.
@@ -43,4 +47,18 @@ inline int LoadSnapshot(const std::string& path) {
     return 1;
 }
 
-}  // namespace snapshot_text
+// The pixels of count cells after the field's last one, no further than the screen's edge.
+inline std::string PixelsAfter(const screen::Field& f, int count) {
+    const int left = f.Origin.X0 + screen::CellWidth * (f.Column + f.Width) - 2;
+    const int right = std::min(left + screen::CellWidth * count, platform::ScreenWidth);
+    const int top = f.Origin.Y0 + screen::CellHeight * f.Row - 7;
+    std::string pixels;
+    for (int y = top; y < top + screen::CellHeight; ++y) {
+        for (int x = left; x < right; ++x) {
+            pixels += static_cast<char>(platform::GetPixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+}  // namespace english_screen
