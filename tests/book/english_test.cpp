@@ -107,15 +107,16 @@ TEST_F(EnglishBook, ThePseudoLanguagesBookTextsAreCutInsideTheirFields) {
         english_screen::PixelsAfter(screen::BookErrorField, UpToTheLevelsField);
     WriteBook({{"E2E4E7E5G1F3B8C6", 20}});
     EXPECT_EQ(1, record::PlayBookMove());
+    const screen::Field& state = screen::SearchStateField;
+    EXPECT_EQ('\xAF', screen_test::ReadField(state, state.Width).back());
+    EXPECT_TRUE(search == english_screen::PixelsAfter(state, UpToTheDepthsField));
+
     book::CurrentLineNumber = book::MaxBookRecords;
     rules::HistoryIndex = book::MaxLineHalfMoves;
     book::BookMoveRefused("H7H8");
-    for (const screen::Field& f : {screen::SearchStateField, screen::BookErrorField}) {
-        EXPECT_EQ('\xAF', screen_test::ReadField(f, f.Width).back()) << f.Column;
-    }
-    EXPECT_TRUE(search ==
-                english_screen::PixelsAfter(screen::SearchStateField, UpToTheDepthsField));
-    EXPECT_TRUE(level == english_screen::PixelsAfter(screen::BookErrorField, UpToTheLevelsField));
+    const screen::Field& error = screen::BookErrorField;
+    EXPECT_EQ('\xAF', screen_test::ReadField(error, error.Width).back());
+    EXPECT_TRUE(level == english_screen::PixelsAfter(error, UpToTheLevelsField));
 }
 
 }  // namespace
