@@ -16,7 +16,7 @@ std::int16_t LineOpen;
 namespace {
 
 // The printer's words, in ASCII.
-// TRANSLATORS: the printer's note that a half-move was taken back, in capitals
+// TRANSLATORS: width 8 to keep the log's columns, in capitals: a half-move went back
 inline constexpr char TakenBackText[] = N_("ZURUECK");
 // TRANSLATORS: the printer's position line: w for white, then K the king
 inline constexpr char WhiteKingText[] = N_("wK");
