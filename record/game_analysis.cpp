@@ -39,9 +39,9 @@ inline constexpr char StoppedText[] =
     // TRANSLATORS: width 72, the same when a key stopped PA early
     N_("Analyse abgebrochen: %d/%d Stellungen, Verlust (cp) Wei\xE1 %d, Schwarz %d");
 // The game file's comments are ASCII, as other programs read them.
-// TRANSLATORS: the game file's closing comment after PA: each side's average loss in centipawns
+// TRANSLATORS: ASCII, the game file's closing comment after PA: each side's average loss (cp)
 inline constexpr char AverageCommentText[] = N_("Mittlerer Verlust (cp): Weiss %d, Schwarz %d");
-// TRANSLATORS: the game file's comment for a hint: the move in SAN and its score, white's view
+// TRANSLATORS: ASCII, the game file's comment for a hint: the move in SAN, its score (white's)
 inline constexpr char HintCommentText[] = N_("Tipp: %s (%s)");
 inline constexpr int MarkCount = 3;
 inline constexpr int HundredthsPerPawn = 100;

@@ -20,11 +20,11 @@ bool MovedByComputer[rules::GameRecordSize + 1];
 
 namespace {
 
-// TRANSLATORS: the game file's name for the person when $USER is unset
+// TRANSLATORS: ASCII, the game file's name for the person when $USER is unset
 inline constexpr char PersonName[] = N_("Spieler");
 // The reasons the game ended under a rule of its own, as the result line says them, in ASCII.
-// TRANSLATORS: the game file's comment: drawn after 50 half-moves (25 each) without capture or pawn
-// move
+// TRANSLATORS: ASCII, the game file's comment: drawn after 50 half-moves (25 each) without
+// capture or pawn move
 inline constexpr char FiftyMoveComment[] = N_("Remis (50 Zuege-Regel)");
 inline constexpr char RepetitionComment[] = N_("3xStellungswiederholung");
 inline constexpr char DeadPositionComment[] = N_("Remis (Materialmangel)");
