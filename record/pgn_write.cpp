@@ -95,9 +95,14 @@ std::string ElapsedComment(int k) {
     return text;
 }
 
+// A comment around the text; a brace of a translated text would end it early.
 std::string Braced(const std::string& text) {
     std::string comment(1, '{');
-    comment += text;
+    for (const char c : text) {
+        if (c != '{' && c != '}') {
+            comment += c;
+        }
+    }
     comment += '}';
     return comment;
 }
@@ -143,7 +148,7 @@ std::vector<std::string> MoveTokens(const std::string& result) {
     AnalysisTokens(static_cast<int>(sans.size()), tokens);
     const std::string reason = EndReason();
     if (!reason.empty()) {
-        tokens.push_back("{" + reason + "}");
+        tokens.push_back(Braced(reason));
     }
     tokens.push_back(result);
     return tokens;

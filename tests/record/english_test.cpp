@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/level.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/printer.h"
 #include "platform/text_catalog.h"
@@ -30,6 +33,35 @@ std::string Trimmed(const std::string& text) {
 // A field's whole width read back: a text cut to fit would show its mark there.
 std::string FieldText(const screen::Field& f) {
     return Trimmed(screen_test::ReadField(f, f.Width));
+}
+
+// A catalogue of these entries as msgfmt writes it, little-endian, with no hash table.
+std::string MoBytes(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string bytes;
+    const auto word = [&bytes](std::size_t w) {
+        for (int i = 0; i < 4; ++i) {
+            bytes += static_cast<char>((w >> (8 * i)) & 0xff);
+        }
+    };
+    const std::size_t n = entries.size();
+    const std::size_t originals = 28;
+    const std::size_t translations = originals + 8 * n;
+    std::size_t at = translations + 8 * n;
+    for (const std::size_t w : {std::size_t{0x950412de}, std::size_t{0}, n, originals, translations,
+                                std::size_t{0}, at}) {
+        word(w);
+    }
+    std::string texts;
+    for (const bool original : {true, false}) {
+        for (const auto& [id, text] : entries) {
+            const std::string& s = original ? id : text;
+            word(s.size());
+            word(at);
+            texts += s + '\0';
+            at += s.size() + 1;
+        }
+    }
+    return bytes + texts;
 }
 
 class EnglishRecord : public record_session::GameFileScratch {
@@ -210,6 +242,33 @@ TEST_F(EnglishRecord, AGameWrittenInOneLanguageLoadsInTheOther) {
         EXPECT_EQ(2000, rules::WhiteClockTotal) << c.Read;
         ASSERT_EQ(1, platform::ChooseLanguage(c.Written));
         EXPECT_EQ(written, record::GamePgn());
+    }
+}
+
+// A translation with braces would end the game file's comment early and leave the rest to be
+// read as moves: the comments drop them, so that the program reads its own games back.
+TEST_F(EnglishRecord, BracesOfATranslationLeaveTheGameFileReadable) {
+    const std::string catalogue = (dir_ / "braces.mo").string();
+    ASSERT_EQ(1, platform::ReplaceFile(
+                     catalogue, MoBytes({{"3xStellungswiederholung", "draw {by} repetition}"},
+                                         {"Tipp: %s (%s)", "{hint} %s (%s)"}})));
+    ASSERT_EQ(1, platform::LoadCatalogFile(catalogue, platform::EnglishLanguage));
+    const struct {
+        const char* Keys;
+        const char* Comment;
+    } cases[] = {
+        {"g1f3\rg8f6\rf3g1\rf6g8\rg1f3\rg8f6\rf3g1\rf6g8\rg1f3\r", "{draw by repetition} 1/2-1/2"},
+        {"e2e4\re7e5\rtipp\r\r", "{hint "},
+    };
+    for (const auto& c : cases) {
+        Play("an\r");
+        Play(c.Keys);
+        const std::string written = record::GamePgn();
+        const std::string fen = rules::CurrentFen();
+        EXPECT_NE(std::string::npos, written.find(c.Comment)) << written;
+        Play("an\r");
+        ASSERT_EQ(1, record::LoadGameText(written, record::LastGame, "test", false)) << written;
+        EXPECT_EQ(fen, rules::CurrentFen());
     }
 }
 
