@@ -85,10 +85,10 @@ TEST_F(EnglishBook, FilesThatCannotBeUsedAreNamedInTheMessageRow) {
         FullDisk full(0);
         book::AppendGameLine();
     }
-    EXPECT_EQ(Padded("gesamt.txt could not be written", cells),
+    EXPECT_EQ(Padded("gesamt.txt not written", cells),
               screen_test::ReadField(screen::MessageField, cells));
     book::RefuseFile("gesamt.fbk", book::NotOpenedText);
-    EXPECT_EQ(Padded("gesamt.fbk could not be opened", cells),
+    EXPECT_EQ(Padded("gesamt.fbk not opened", cells),
               screen_test::ReadField(screen::MessageField, cells));
 }
 
