@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "platform/text_catalog.h"
 #include "record/game_analysis.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
@@ -63,6 +64,7 @@ void SetSettingDefaults() {
 }
 
 void ResetProgram() {
+    platform::ResetLanguage();
     devices::MouseInit();
     screen::ThickBevel = true;
     SetSettingDefaults();

@@ -242,6 +242,7 @@ int Verify(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    platform::ChooseStartLanguage();
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::ScreenShown = false;

@@ -292,6 +292,7 @@ int WriteAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ChooseStartLanguage();
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::ScreenShown = false;
