@@ -138,6 +138,7 @@ bool WriteImages(const std::string& dir, const std::map<char, Colours>& legend,
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ChooseStartLanguage();
     if (argc != 3) {
         std::cerr << platform::Tr("usage: makepieces SOURCE_DIR OUTPUT\n");
         return 2;

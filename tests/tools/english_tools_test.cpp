@@ -42,17 +42,17 @@ struct ToolMessage {
     const char* Arguments;
     int Exit;
     const char* Said;   // on standard error with no language chosen, and in English
-    const char* Value;  // filled into the message, the same in every language
+    const char* Value;  // filled into the message, the same in every language ("": none)
 };
 
 const ToolMessage Messages[] = {
-    {"makebook", "", 2, "usage: makebook LINES.txt BOOK.fbk\n", "makebook"},
+    {"makebook", "", 2, "usage: makebook LINES.txt BOOK.fbk\n", ""},
     {"makebook", "lines.txt out.fbk", 1, "makebook: cannot read lines.txt\n", "lines.txt"},
     {"makebook", "-e 3", 1, "makebook: cannot open for evaluation gesamt.fbk\n", "gesamt.fbk"},
-    {"rochadix-analyse", "--depth", 2, "usage: rochadix-analyse FILE.pgn [N]", "rochadix-analyse"},
+    {"rochadix-analyse", "--depth", 2, "usage: rochadix-analyse FILE.pgn [N]", ""},
     {"rochadix-analyse", "gone.pgn", 1, "rochadix-analyse: cannot read gone.pgn\n", "gone.pgn"},
     {"rochadix-analyse", "empty.pgn", 1, "rochadix-analyse: no game in empty.pgn\n", "empty.pgn"},
-    {"makepieces", "", 2, "usage: makepieces SOURCE_DIR OUTPUT\n", "makepieces"},
+    {"makepieces", "", 2, "usage: makepieces SOURCE_DIR OUTPUT\n", ""},
     {"makepieces", "nowhere out.vga", 1, "makepieces: nowhere/legend.txt: cannot be read\n",
      "nowhere/legend.txt"},
 };
@@ -76,12 +76,14 @@ TEST_F(EnglishTools, MessagesComeFromTheCatalogue) {
 
 TEST_F(EnglishTools, MakebookCountsItsLinesInTheLanguageChosen) {
     Write("lines.txt", "e2e4e7e5 9999\r\ne2e5 9999\r\n");
-    EXPECT_EQ(1, Run("en", "makebook", "lines.txt out.fbk"));
-    EXPECT_EQ("out.fbk: 1 lines, 1 refused\n", Read("out.txt"));
+    for (const char* language : {"", "en"}) {
+        EXPECT_EQ(1, Run(language, "makebook", "lines.txt out.fbk"));
+        EXPECT_EQ("out.fbk: 1 lines, 1 refused\n", Read("out.txt")) << language;
+    }
     EXPECT_EQ(1, Run("xx", "makebook", "lines.txt out.fbk"));
     const std::string pseudo = Read("out.txt");
     EXPECT_NE("out.fbk: 1 lines, 1 refused\n", pseudo);
-    EXPECT_EQ(0u, pseudo.find("out.fbk")) << pseudo;
+    EXPECT_NE(std::string::npos, pseudo.find("out.fbk: 1 ")) << pseudo;
 }
 
 // The blunder 2... Qg5 gives both sides a loss to average, and the hint comment names a move.
