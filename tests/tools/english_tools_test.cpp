@@ -21,8 +21,10 @@ class EnglishTools : public ScratchDirectory {
     int Run(const std::string& language, const std::string& tool,
             const std::string& arguments) const {
         const std::string chosen = language.empty() ? "" : "ROCHADIX_LANG=" + language + " ";
+        // The catalogues stand beside the test binary, as the tools do.
         const std::string command = "cd '" + dir_.string() + "' && env -u ROCHADIX_LANG " + chosen +
-                                    "ROCHADIX_VIDEO=headless '" + BuiltProgram("tools/" + tool) +
+                                    "ROCHADIX_DATA='" + BuiltProgram("") +
+                                    "' ROCHADIX_VIDEO=headless '" + BuiltProgram("tools/" + tool) +
                                     "' " + arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
