@@ -73,14 +73,19 @@ class GermanScreens : public ScratchDirectory {
         games_ = (dir_ / "partien.pgn").string();
         setenv("ROCHADIX_GAMES", games_.c_str(), 1);
         const char* user = std::getenv("USER");
-        user_ = user != nullptr ? user : "";
+        hadUser_ = user != nullptr;
+        user_ = hadUser_ ? user : "";
         setenv("USER", "anna", 1);
         platform::UseHeadless();
     }
 
     void TearDown() override {
         unsetenv("ROCHADIX_GAMES");
-        setenv("USER", user_.c_str(), 1);
+        if (hadUser_) {
+            setenv("USER", user_.c_str(), 1);
+        } else {
+            unsetenv("USER");
+        }
         shell::ResetProgram();
         ScratchDirectory::TearDown();
     }
@@ -102,6 +107,7 @@ class GermanScreens : public ScratchDirectory {
 
     std::string games_;
     std::string user_;
+    bool hadUser_ = false;
 };
 
 struct PinnedScreen {

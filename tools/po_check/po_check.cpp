@@ -5,9 +5,10 @@
 // field (counted in code page 437 letters), a letter code page 437 lacks, two files that
 // translate the text differently (or msgcat's conflict marks in one), and placeholders that
 // differ from the original's.
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,34 @@ constexpr char ConflictMark[] = "#-#-#-#-#";
 constexpr int NoWidth = -1;
 constexpr char ExitUsage = 2;
 
+constexpr char WidthWord[] = "width ";
+
+// The number at text[at], moving at past it; -1 when no digit stands there.
+int Number(const std::string& text, std::size_t& at) {
+    if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at]))) {
+        return -1;
+    }
+    int n = 0;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+        n = n * 10 + (text[at++] - '0');
+    }
+    return n;
+}
+
 // The narrowest width the translators' comments give, NoWidth when none does.
 int FieldWidth(const PoEntry& entry) {
-    static const std::regex widthPattern("TRANSLATORS:.*\\bwidth ([0-9]+)");
     int width = NoWidth;
     for (const std::string& comment : entry.Extracted) {
-        std::smatch match;
-        if (std::regex_search(comment, match, widthPattern)) {
-            const int w = std::stoi(match[1].str());
+        if (comment.find("TRANSLATORS:") == std::string::npos) {
+            continue;
+        }
+        std::size_t at = comment.find(WidthWord);
+        if (at == std::string::npos) {
+            continue;
+        }
+        at += sizeof WidthWord - 1;
+        const int w = Number(comment, at);
+        if (w >= 0) {
             width = width == NoWidth || w < width ? w : width;
         }
     }
@@ -50,35 +71,72 @@ bool Cp437Letters(const std::string& text, int& letters) {
     return true;
 }
 
+constexpr char FlagLetters[] = "-+ #0'";
+constexpr char Conversions[] = "diouxXeEfFgGaAcsp";
+
+// A width or precision: digits, or '*', which takes an argument of its own.
+void SkipCount(const std::string& format, std::size_t& at, int& next,
+               std::map<int, std::string>& kinds) {
+    if (at < format.size() && format[at] == '*') {
+        kinds[next++].assign(1, '*');
+        ++at;
+        return;
+    }
+    Number(format, at);
+}
+
+// The length modifier and conversion at format[at] as the kind of argument they take; empty
+// when they cannot be read.
+std::string Kind(const std::string& format, std::size_t& at) {
+    std::string kind;
+    for (const char* length : {"hh", "ll", "h", "l", "L", "j", "z", "t"}) {
+        if (format.compare(at, std::strlen(length), length) == 0) {
+            kind = length;
+            at += kind.size();
+            break;
+        }
+    }
+    if (at >= format.size() || std::strchr(Conversions, format[at]) == nullptr) {
+        return "";
+    }
+    const char conversion = format[at++];
+    kind.push_back(std::strchr("di", conversion) != nullptr         ? 'd'
+                   : std::strchr("ouxX", conversion) != nullptr     ? 'u'
+                   : std::strchr("eEfFgGaA", conversion) != nullptr ? 'f'
+                                                                    : conversion);
+    return kind;
+}
+
 // The kind of each argument printf's conversions take, by position; false when a conversion
 // cannot be read.
 bool Arguments(const std::string& format, std::map<int, std::string>& kinds) {
-    static const std::regex directive(
-        "%(?:([0-9]+)\\$)?[-+ #0']*([0-9]*|\\*)(?:\\.([0-9]*|\\*))?(hh|h|ll|l|L|j|z|t)?"
-        "([diouxXeEfFgGaAcsp])");
     kinds.clear();
     int next = 1;
     for (std::size_t at = format.find('%'); at != std::string::npos; at = format.find('%', at)) {
-        if (at + 1 < format.size() && format[at + 1] == '%') {
-            at += 2;
+        ++at;
+        if (at < format.size() && format[at] == '%') {
+            ++at;
             continue;
         }
-        std::smatch match;
-        const std::string rest = format.substr(at);
-        if (!std::regex_search(rest, match, directive, std::regex_constants::match_continuous)) {
+        std::size_t digits = at;
+        const int position = Number(format, digits);
+        const bool positional = position > 0 && digits < format.size() && format[digits] == '$';
+        if (positional) {
+            at = digits + 1;
+        }
+        while (at < format.size() && std::strchr(FlagLetters, format[at]) != nullptr) {
+            ++at;
+        }
+        SkipCount(format, at, next, kinds);
+        if (at < format.size() && format[at] == '.') {
+            ++at;
+            SkipCount(format, at, next, kinds);
+        }
+        const std::string kind = Kind(format, at);
+        if (kind.empty()) {
             return false;
         }
-        if (match[2].str() == "*" || match[3].str() == "*") {
-            kinds[next++] = "*";
-        }
-        const char conversion = match[5].str()[0];
-        std::string kind = match[4].str();
-        kind += std::string("di").find(conversion) != std::string::npos         ? 'd'
-                : std::string("ouxX").find(conversion) != std::string::npos     ? 'u'
-                : std::string("eEfFgGaA").find(conversion) != std::string::npos ? 'f'
-                                                                                : conversion;
-        kinds[match[1].matched ? std::stoi(match[1].str()) : next++] = kind;
-        at += static_cast<std::size_t>(match.length(0));
+        kinds[positional ? position : next++] = kind;
     }
     return true;
 }
