@@ -18,6 +18,7 @@ foreach(folder IN LISTS ROCHADIX_TEXT_FOLDERS)
 endforeach()
 file(GLOB_RECURSE TEXT_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
   ${text_patterns})
+list(APPEND TEXT_SOURCES platform/web/index.html)
 list(SORT TEXT_SOURCES)
 
 set(ROCHADIX_POT ${CMAKE_CURRENT_BINARY_DIR}/po/rochadix.pot)

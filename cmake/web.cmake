@@ -51,7 +51,19 @@ foreach(file IN LISTS ROCHADIX_DATA_FILES)
 endforeach()
 set_target_properties(rochadix PROPERTIES LINK_DEPENDS "${WEB_LINK_DEPENDS}")
 
-foreach(file IN ITEMS index.html sw.js manifest.webmanifest icon.svg)
+foreach(file IN ITEMS sw.js manifest.webmanifest icon.svg)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/platform/web/${file} ${ROCHADIX_WEB_SITE}/${file}
     COPYONLY)
 endforeach()
+
+# The page with its own texts in every language that has a catalogue of them.
+file(GLOB PAGE_CATALOGUES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/po/*/web.po)
+find_program(ROCHADIX_NODE node REQUIRED)
+set(PAGE_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/index.html)
+set(PAGE_TEXTS ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page_texts.mjs)
+add_custom_command(OUTPUT ${ROCHADIX_WEB_SITE}/index.html
+  COMMAND ${ROCHADIX_NODE} ${PAGE_TEXTS} ${PAGE_SOURCE} ${ROCHADIX_WEB_SITE}/index.html
+          ${PAGE_CATALOGUES}
+  DEPENDS ${PAGE_SOURCE} ${PAGE_TEXTS} ${PAGE_CATALOGUES}
+  COMMENT "Putting the page's texts into index.html")
+add_custom_target(page ALL DEPENDS ${ROCHADIX_WEB_SITE}/index.html)
