@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +19,7 @@
 #include "rules/san.h"
 #include "screen/menu.h"
 #include "shell/dispatch.h"
+#include "tests/platform/built_program.h"
 #include "tests/platform/scratch_directory.h"
 #include "tests/shell/session.h"
 
@@ -224,9 +224,7 @@ TEST_F(EnglishWords, TheMenuGivesTheWordInTheChosenLanguage) {
 // Each manual page says how the language is chosen; the program's page lists every English
 // word followed by its German one.
 TEST_F(EnglishWords, TheManualListsEachEnglishWordWithItsGermanOne) {
-    const char* data = std::getenv("ROCHADIX_DATA");
-    ASSERT_NE(nullptr, data);
-    const std::filesystem::path man = std::filesystem::path(data) / "man";
+    const std::filesystem::path man = BuiltProgram("man");
     for (const char* page : {"rochadix.6", "rochadix-uci.6", "makebook.6", "rochadix-analyse.6"}) {
         EXPECT_NE(std::string::npos, FileText((man / page).c_str()).find("ROCHADIX_LANG")) << page;
     }
