@@ -90,6 +90,7 @@ TEST(EnglishStart, WithoutVgaTheLinesAreEnglish) {
     platform::HeadlessReset();
     platform::SetVgaPresent(false);
     setenv("ROCHADIX_LANG", platform::EnglishLanguage, 1);
+    platform::ChooseStartLanguage();  // as the program's start does
     testing::internal::CaptureStdout();
     const int code = shell::ProgramMain();
     const std::string said = testing::internal::GetCapturedStdout();
