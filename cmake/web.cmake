@@ -2,9 +2,18 @@
 # backend (platform/web/) in place of the SDL window. Built by ./web.sh; the site (index.html,
 # rochadix.js, rochadix.wasm, rochadix.data, the manifest, its icon and the service worker)
 # goes to ROCHADIX_WEB_SITE, and nothing else does.
-set(ROCHADIX_WEB_DATA "" CACHE PATH "Folder with figuren.vga and the books, from a native build")
+set(ROCHADIX_WEB_DATA "" CACHE PATH
+  "Folder with figuren.vga, the books and locale/, from a native build")
 set(ROCHADIX_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the page is put together")
 set(ROCHADIX_DATA_FILES figuren.vga tunier.fbk blitz.fbk standard.fbk)
+# The catalogues of the languages in po/, compiled by the native build like the books.
+file(GLOB language_dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/po
+  ${CMAKE_CURRENT_SOURCE_DIR}/po/*)
+foreach(code IN LISTS language_dirs)
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/po/${code})
+    list(APPEND ROCHADIX_DATA_FILES locale/${code}/LC_MESSAGES/rochadix.mo)
+  endif()
+endforeach()
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS
   shell/*.cpp rules/*.cpp engine/*.cpp book/*.cpp record/*.cpp screen/*.cpp devices/*.cpp

@@ -65,6 +65,7 @@ void SetSettingDefaults() {
 }
 
 void ResetProgram() {
+    platform::ResetLanguage();
     devices::MouseInit();
     screen::ThickBevel = true;
     SetSettingDefaults();

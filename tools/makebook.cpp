@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
+#include "platform/text_catalog.h"
 #include "platform/workers.h"
 #include "rules/game_state.h"
 #include "screen/info_panels.h"
@@ -224,6 +225,7 @@ int Verify(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    platform::ChooseStartLanguage();
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::ScreenShown = false;

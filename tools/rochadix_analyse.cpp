@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
+#include "platform/text_catalog.h"
 #include "platform/workers.h"
 #include "record/game_analysis.h"
 #include "record/game_load.h"
@@ -274,6 +275,7 @@ int WriteAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ChooseStartLanguage();
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::ScreenShown = false;
