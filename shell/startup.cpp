@@ -31,9 +31,10 @@ namespace shell {
 
 namespace {
 
-inline constexpr char NoVgaText[] = "Keine VGA-Grafikkarte gefunden !";
+inline constexpr char NoVgaText[] = N_("Keine VGA-Grafikkarte gefunden !");
 
-inline constexpr char NumberUnreadableText[] = "Partienummer unlesbar: ";
+// TRANSLATORS: width 78, the message row; %s is the game number as it was given
+inline constexpr char NumberUnreadableText[] = N_("Partienummer unlesbar: \"%s\"");
 
 std::vector<std::string> StartArguments;  // the command line, loaded once the screen is drawn
 
@@ -96,7 +97,8 @@ void LoadArguments(const std::vector<std::string>& arguments) {
     }
     std::int32_t number = record::LastGame;
     if (arguments.size() > 1 && ReadGameNumber(arguments[1], number) == 0) {
-        record::RefuseLoad(NumberUnreadableText + ("\"" + arguments[1] + "\""));
+        record::RefuseLoad(
+            platform::Format(platform::Tr(NumberUnreadableText), arguments[1].c_str()));
         return;
     }
     record::LoadGameFile(arguments[0], number);
@@ -127,7 +129,7 @@ int ProgramMain(const std::vector<std::string>& arguments) {
     record::UseGamesFile();
     if (!platform::OpenScreen()) {
         platform::ConsoleWriteLine("");
-        platform::ConsoleWriteLine(NoVgaText);
+        platform::ConsoleWriteLine(platform::Tr(NoVgaText));
         return 0;
     }
     platform::ArmBreakKey(true);
