@@ -1,5 +1,6 @@
 #include "screen/dialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "devices/sound.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr std::uint8_t KeyBackspace = 8;
 constexpr std::uint8_t KeyEnter = 13;
 constexpr std::uint8_t MaxDigits = 5;
+// The prompt in the input strip, cut where the typed digits would no longer follow it.
+constexpr Field PromptInputField{InputField.Origin, InputField.Column, InputField.Row,
+                                 InputField.Width, InputField.Width - MaxDigits};
 
 // The number being typed, at its column of the input strip.
 void ShowNumber(std::uint8_t column, const std::string& digits) {
@@ -82,8 +86,9 @@ int AskNumber(const std::string& prompt, std::int32_t max, std::int32_t& number)
 
 int AskNumberIn(const std::string& prompt, std::int32_t min, std::int32_t max,
                 std::int32_t& number) {
-    TextField(InputField, prompt, StylePlain);
-    number = ReadNumber(static_cast<std::uint8_t>(InputField.Column + prompt.size() + 1), min, max);
+    TextField(PromptInputField, prompt, StylePlain);
+    const std::size_t shown = std::min<std::size_t>(prompt.size(), PromptInputField.Room);
+    number = ReadNumber(static_cast<std::uint8_t>(InputField.Column + shown + 1), min, max);
     TextField(InputField, "", StylePlain);
     return number >= min ? 1 : 0;
 }

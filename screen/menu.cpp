@@ -18,8 +18,15 @@ namespace {
 
 inline constexpr int MenuTextColour = platform::Blue;
 
+// A cut line whose room reaches the row's edge takes a cell less: the cut mark's glyph, unlike a
+// letter's, fills its cell's last pixel column, which would be the row's edge.
 void MenuText(const Field& line, const std::string& text) {
-    ColourTextField(line, text, MenuTextColour);
+    Field shown = line;
+    const int roomEnd = line.Origin.X0 + CellWidth * (line.Column + line.Room) - 2;
+    if (text.size() > line.Room && roomEnd > FirstMenuRow.X2) {
+        shown.Room = static_cast<std::uint8_t>(line.Room - 1);
+    }
+    ColourTextField(shown, text, MenuTextColour);
 }
 
 void DrawComputerItem() {
