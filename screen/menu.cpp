@@ -1,5 +1,7 @@
 #include "screen/menu.h"
 
+#include <algorithm>
+
 #include "devices/sound.h"
 #include "platform/surface.h"
 #include "platform/text_catalog.h"
@@ -18,13 +20,15 @@ namespace {
 
 inline constexpr int MenuTextColour = platform::Blue;
 
-// A cut line whose room reaches the row's edge takes a cell less: the cut mark's glyph, unlike a
-// letter's, fills its cell's last pixel column, which would be the row's edge.
+// A line's room is what the row's edge and, for a toggle, the other state's clearing (its width)
+// leave it; a cut line takes a cell less, since the cut mark's glyph, unlike a letter's, fills
+// its cell's last pixel column.
 void MenuText(const Field& line, const std::string& text) {
     Field shown = line;
-    const int roomEnd = line.Origin.X0 + CellWidth * (line.Column + line.Room) - 2;
-    if (text.size() > line.Room && roomEnd > FirstMenuRow.X2) {
-        shown.Room = static_cast<std::uint8_t>(line.Room - 1);
+    const std::uint8_t room =
+        line.Width != NoClearing ? std::min(line.Room, line.Width) : line.Room;
+    if (text.size() > room) {
+        shown.Room = static_cast<std::uint8_t>(room - 1);
     }
     ColourTextField(shown, text, MenuTextColour);
 }
@@ -32,6 +36,7 @@ void MenuText(const Field& line, const std::string& text) {
 void DrawComputerItem() {
     // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
     MenuText(ComputerLine, platform::Tr("Computer"));
+    MenuText(ComputerOnLine, "");  // its strip holds the other state's line as well
     if (ComputerOff == 1) {
         // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
         MenuText(ComputerOnLine, platform::Tr("   an"));
@@ -44,6 +49,7 @@ void DrawComputerItem() {
 void DrawCoordinatesItem() {
     // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
     MenuText(CoordinatesLine, platform::Tr("Koordin."));
+    MenuText(CoordinatesOnLine, "");  // its strip holds the other state's line as well
     if (ShowCoordinates) {
         // TRANSLATORS: width 6, a line of the menu column; leading blanks centre it
         MenuText(CoordinatesOffLine, platform::Tr("  aus"));
