@@ -17,9 +17,26 @@ double Scale(int size) {
     return size / 4.0;
 }
 
-// Umlauts are drawn as their base letter with two dots; the sharp s as "ss".
+// Umlauts are drawn as their base letter with two dots; the sharp s as "ss"; the other accented
+// vowels (the pseudo-language's) as their letter alone, the font having no accents.
 std::string BaseLetters(unsigned char code) {
     switch (code) {
+        case 0x85:
+            return "a";
+        case 0x82:
+            return "e";
+        case 0x8B:
+            return "i";
+        case 0x93:
+            return "o";
+        case 0x97:
+            return "u";
+        case 0x98:
+            return "y";
+        case 0x8F:
+            return "A";
+        case 0x90:
+            return "E";
         case 0x84:
             return "a";
         case 0x94:
