@@ -10,12 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/font8x8.h"
 #include "platform/headless/headless.h"
 #include "platform/mo_file.h"
 #include "platform/surface.h"
@@ -33,6 +36,8 @@ constexpr std::size_t ShortestKey = 4;  // letters; shorter German words are Eng
 constexpr int GlyphSize = 8;
 constexpr int Bevel = 2;      // a panel's edge: the pixels around its interior
 constexpr int ThinBevel = 1;  // the menu rows'
+
+constexpr char Conversions[] = "diouxXeEfFgGcsp%";
 
 // German letters as the font reader gives them: ü ä Ä ö Ö Ü ß.
 constexpr char GermanLetters[] = "\x81\x84\x8E\x94\x99\x9A\xE1";
@@ -96,14 +101,68 @@ std::string FrameDifferences(const Screen& german, const Screen& other) {
     return count == 0 ? "" : where + "(" + std::to_string(count) + " pixels)";
 }
 
-// Every line of text the font reader finds on the surface, at every pixel row and offset.
+// The glyphs of the font by their eight rows, ASCII and the German letters first where two
+// codes share a glyph, as the font reader has them.
+std::unordered_map<std::uint64_t, char> GlyphCodes() {
+    std::unordered_map<std::uint64_t, char> codes;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int code = '!'; code < 256; ++code) {
+            const bool preferred = code < 127 || std::strchr(GermanLetters, code) != nullptr;
+            std::uint64_t rows = 0;
+            std::memcpy(&rows, platform::Font8x8[code], sizeof rows);
+            if (preferred == (pass == 0) && rows != 0) {
+                codes.emplace(rows, static_cast<char>(code));
+            }
+        }
+    }
+    return codes;
+}
+
+// The surface's pixels of one colour, a bit each, eight to a byte from the left.
+struct InkImage {
+    static constexpr int RowBytes = platform::ScreenWidth / GlyphSize + 1;
+    std::uint8_t Bits[platform::ScreenHeight][RowBytes] = {};
+
+    explicit InkImage(int ink) {
+        for (int y = 0; y < platform::ScreenHeight; ++y) {
+            for (int x = 0; x < platform::ScreenWidth; ++x) {
+                if (platform::GetPixel(x, y) == ink) {
+                    Bits[y][x / GlyphSize] |= static_cast<std::uint8_t>(0x80 >> (x % GlyphSize));
+                }
+            }
+        }
+    }
+
+    std::uint8_t Byte(int x, int y) const {
+        const int shift = x % GlyphSize;
+        const unsigned pair = (Bits[y][x / GlyphSize] << GlyphSize) | Bits[y][x / GlyphSize + 1];
+        return static_cast<std::uint8_t>(pair >> (GlyphSize - shift));
+    }
+};
+
+// Every line of text on the surface in the texts' colours, at every pixel row and offset, read
+// in one colour whatever the others are: a raised text's shadow is of another colour.
 std::vector<std::string> TextRows() {
+    static const std::unordered_map<std::uint64_t, char> codes = GlyphCodes();
     std::vector<std::string> rows;
-    for (int y = 0; y + GlyphSize <= platform::ScreenHeight; ++y) {
-        for (int x = 0; x < GlyphSize; ++x) {
-            std::string row = platform::ReadText(x, y, (platform::ScreenWidth - x) / GlyphSize);
-            if (row.find_first_not_of(" ?") != std::string::npos) {
-                rows.push_back(row);
+    for (const int ink : {platform::Black, platform::White, platform::Blue}) {
+        const auto image = std::make_unique<InkImage>(ink);
+        for (int y = 0; y + GlyphSize <= platform::ScreenHeight; ++y) {
+            for (int x = 0; x < GlyphSize; ++x) {
+                std::string row;
+                for (int left = x; left + GlyphSize <= platform::ScreenWidth; left += GlyphSize) {
+                    std::uint8_t cell[GlyphSize];
+                    for (int r = 0; r < GlyphSize; ++r) {
+                        cell[r] = image->Byte(left, y + r);
+                    }
+                    std::uint64_t bits = 0;
+                    std::memcpy(&bits, cell, sizeof bits);
+                    const auto found = codes.find(bits);
+                    row += bits == 0 ? ' ' : found != codes.end() ? found->second : '?';
+                }
+                if (row.find_first_not_of(" ?") != std::string::npos) {
+                    rows.push_back(row);
+                }
             }
         }
     }
@@ -145,7 +204,9 @@ std::vector<std::string> GermanPieces() {
             }
             piece.clear();
             if (at < key.size() && key[at] == '%') {
-                ++at;  // the conversion's letter
+                do {
+                    ++at;  // the placeholder's flags and width, up to its conversion
+                } while (at < key.size() && std::strchr(Conversions, key[at]) == nullptr);
             }
         }
     }
