@@ -15,8 +15,8 @@ import sys
 
 OWN = re.compile(r'\b(platform|rules|devices|screen|engine|book|record|shell|uci)::'
                  r'|^main$|^\(anonymous namespace\)::')
-HEADER = re.compile(r' \(func \$(\S+)(.*)$')
-IMPORT = re.compile(r' \(import "[^"]*" "[^"]*" \(func \$(\S+)')
+HEADER = re.compile(r' \(func \$([^\s)]+)(.*)$')
+IMPORT = re.compile(r' \(import "[^"]*" "[^"]*" \(func \$([^\s)]+)')
 TYPE = re.compile(r' \(type \$(\S+) \(func(.*)\)\)$')
 DIRECT = re.compile(r'\((?:return_)?call \$([^\s)]+)')
 INDIRECT = re.compile(r'\((?:return_)?call_indirect (?:\$\S+ )?\(type \$(\S+?)\)')
