@@ -1,12 +1,12 @@
 #!/bin/bash
 # The web page's bench (index.html?bench in headless chromium) against the native
-# rochadix-uci's in turns: each run's nodes per second, the medians, the page's share of native
-# (median against median, and the range of each run against the native run beside it). The
-# program runs on CORE; the browser gets CORE and the one after it, where its
-# compiler works beside the page (held to one core, the browser's low-priority compiler
-# waits behind the page and a first visit runs on the quick compile to the end: BROWSER_CORES=
-# CORE shows that). A visit to the page again in the same browser starts with the optimised
-# code it kept.
+# rochadix-uci's in turns: each run's nodes per second, their medians and the page's share of
+# native (median against median; the range is each run against the native run beside it: the
+# machine's load moves both). The program runs on CORE; the browser gets CORE and the one after
+# it, where its compiler works beside the page (held to one core, the browser's low-priority
+# compiler waits behind the page and a first visit runs longer on the quick compile:
+# BROWSER_CORES=CORE shows that). A visit to the page again in the same browser starts with the
+# optimised code it kept.
 #   bench/web_speed.sh [SITE_DIR] [path/to/rochadix-uci]      RUNS=3 CORE=2 by default
 # Needs chromium and puppeteer-core in build/tests/e2e/web (./test.sh installs both).
 set -euo pipefail
