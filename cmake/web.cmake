@@ -24,8 +24,8 @@ set(WEB_LINK_OPTIONS -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM
 # search's polls sleep without returning from main. Its cost falls on every procedure it
 # instruments, so it instruments only those that can be on the stack when the page sleeps:
 # cmake/web_waits.py finds them in the call graph of the same program linked without Asyncify
-# (with names), and a name of that list that the program lacks fails the link
-# (cmake/web_link.sh), as the list would then no longer be the program's.
+# (with names). The link fails (cmake/web_link.sh) where the list does not fit the program
+# linked: a name the program lacks, or procedures other than the unpaused program's.
 set(WEB_SLEEPS web_yield emscripten_sleep)
 add_executable(rochadix_unpaused $<TARGET_OBJECTS:rochadix_web_objects>)
 set_target_properties(rochadix_unpaused PROPERTIES SUFFIX ".js"
@@ -34,7 +34,7 @@ target_link_options(rochadix_unpaused PRIVATE ${WEB_LINK_OPTIONS} --profiling-fu
 set(WEB_WAITS ${CMAKE_BINARY_DIR}/web_waits.txt)
 set(WEB_UNPAUSED ${CMAKE_BINARY_DIR}/unpaused/rochadix_unpaused)
 string(REPLACE ";" "," WEB_SLEEP_LIST "${WEB_SLEEPS};__wasi_fd_sync")
-add_custom_command(OUTPUT ${WEB_WAITS}
+add_custom_command(OUTPUT ${WEB_WAITS} ${WEB_UNPAUSED}.wat
   COMMAND wasm-dis ${WEB_UNPAUSED}.wasm -o ${WEB_UNPAUSED}.wat
   COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_waits.py ${WEB_UNPAUSED}.wat
           ${WEB_SLEEP_LIST} > ${WEB_WAITS}
@@ -46,7 +46,7 @@ add_executable(rochadix $<TARGET_OBJECTS:rochadix_web_objects>)
 add_dependencies(rochadix rochadix_web_waits)
 set_target_properties(rochadix PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${ROCHADIX_WEB_SITE}
-  RULE_LAUNCH_LINK "bash ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_link.sh")
+  RULE_LAUNCH_LINK "bash ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_link.sh ${WEB_UNPAUSED}.wat")
 string(REPLACE ";" "','" WEB_SLEEP_NAMES "${WEB_SLEEPS}")
 target_link_options(rochadix PRIVATE ${WEB_LINK_OPTIONS}
   -sASYNCIFY "-sASYNCIFY_IMPORTS=['${WEB_SLEEP_NAMES}']" -sASYNCIFY_STACK_SIZE=1048576
