@@ -64,7 +64,7 @@ def main():
     imports = set(sys.argv[2].split(','))
     waits = imports & direct.keys()
     if not waits:
-        sys.exit('none of the sleeping imports is called: ' + sys.argv[2])
+        sys.exit('the program imports none of the sleeping procedures: ' + sys.argv[2])
     grown = True
     while grown:
         grown = False
