@@ -4,8 +4,8 @@
 # site for any web server) and with --serve serves it on http://127.0.0.1:8000/.
 #   ROCHADIX_WEB_DIR   where the site goes (default build-web); it holds the site's files only
 #   ROCHADIX_WEB_BUILD where emcmake builds (default build-emscripten)
-#   ROCHADIX_WEB_DATA  a folder that already has figuren.vga and the books; without it they
-#                      are made by the native build in build/
+#   ROCHADIX_WEB_DATA  a folder that already has figuren.vga, the books and the catalogues
+#                      (locale/); without it they are made by the native build in build/
 set -euo pipefail
 cd "$(dirname "$0")"
 serve=0
@@ -28,7 +28,7 @@ data=${ROCHADIX_WEB_DATA:-}
 if [ -z "$data" ]; then
     install_missing_packages "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build -j"$jobs" --target books piece_images
+    cmake --build build -j"$jobs" --target books piece_images catalogues
     data=$PWD/build
 else
     install_missing_packages "${WEB_PACKAGES[@]}"

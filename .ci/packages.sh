@@ -47,7 +47,8 @@ install_npm_packages() {
         echo "npm install failed: ${missing[*]} not installed"
 }
 
-BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libgtest-dev libpng-dev libbenchmark-dev)
+# gettext: xgettext, msgcat and msgfmt make the catalogues.
+BUILD_PACKAGES=(g++ make cmake pkg-config gettext libsdl2-dev libgtest-dev libpng-dev libbenchmark-dev)
 # The web page (./web.sh) and its test in a real browser; the machine's npm brings the
 # browser's driver (install_npm_packages).
 WEB_PACKAGES=(emscripten node-acorn python3)

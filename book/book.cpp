@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "platform/text_catalog.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
@@ -27,9 +28,15 @@ std::string BookFileName;
 namespace {
 
 constexpr char OpeningBookText[] =
-    "Er\x94"
-    "ffnungsbuch";  // "Eröffnungsbuch"
-constexpr char BookPromptText[] = "Buch [t,b,s] ? ";
+    // TRANSLATORS: width 14, the computer's move came from the opening book
+    N_("Er\x94"
+       "ffnungsbuch");  // "Eröffnungsbuch"
+// TRANSLATORS: width 21, the keys T, B and S choose the books tunier, blitz and standard
+constexpr char BookPromptText[] = N_("Buch [t,b,s] ? ");
+// The move takes 4 characters, the book line's number up to 5 digits, the half-move up to 2.
+// TRANSLATORS: width 26, a book move that could not be played, the number of its line in the book
+// (V: Variante) and of the half-move (Z: Zug); the values take 5 more
+constexpr char BookErrorText[] = N_("Buchfehler [%s] V:%d Z:%d");
 
 void ShowBestLineField(const std::string& text) {
     screen::TextField(screen::BestLineField, text, screen::StylePlain);
@@ -40,8 +47,8 @@ void ShowSearchField(const std::string& text) {
 }
 
 void ShowBookError(const std::string& move) {
-    const std::string text = "Buchfehler [" + move + "] V:" + std::to_string(CurrentLineNumber) +
-                             " Z:" + std::to_string(rules::HistoryIndex + 1);
+    const std::string text = platform::Format(platform::Tr(BookErrorText), move.c_str(),
+                                              CurrentLineNumber, rules::HistoryIndex + 1);
     screen::TextField(screen::BookErrorField, text, screen::StylePlain);
 }
 
@@ -215,7 +222,7 @@ std::string NextBookMove() {
 }
 
 void ChooseBook() {
-    screen::TextField(screen::InputField, BookPromptText, screen::StylePlain);
+    screen::TextField(screen::InputField, platform::Tr(BookPromptText), screen::StylePlain);
     while (KeyArrives()) {
         std::uint8_t key = platform::ReadKey();
         if (key == 0) {
@@ -241,7 +248,7 @@ void BookMoveRefused(const std::string& move) {
 void ShowBookMove() {
     const int wholeMoves = static_cast<int>(CurrentBookLine.size() / 4);
     if (wholeMoves > rules::HistoryIndex) {
-        ShowSearchField(OpeningBookText);
+        ShowSearchField(platform::Tr(OpeningBookText));
         if (screen::InfoOn) {
             ShowContinuation(wholeMoves);
         }

@@ -9,7 +9,7 @@
 namespace book {
 
 void RefuseFile(const std::string& name, const char* fault) {
-    screen::ShowMessage(name + fault);
+    screen::ShowMessage(name + platform::Tr(fault));
     devices::Beep(devices::BeepError);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/files.h"
+#include "platform/text_catalog.h"
 #include "rules/game_state.h"
 #include "rules/move_entry.h"
 #include "rules/record_move.h"
@@ -12,6 +13,16 @@
 namespace book {
 
 namespace {
+
+// makebook's refusals of a variation text, on standard error.
+// TRANSLATORS: the number of a line of the variation text, then what is wrong with it
+constexpr char LineErrorText[] = N_("line %d: %s");
+// TRANSLATORS: the line as it stands follows
+constexpr char NotVariationText[] = N_("not a variation line: %s");
+// TRANSLATORS: a move such as e2e4, and the number of its half-move in the line
+constexpr char IllegalMoveText[] = N_("illegal move %s at half-move %d");
+// TRANSLATORS: a book holds at most that many lines
+constexpr char TooManyLinesText[] = N_("more than %d lines");
 
 std::string WithoutLineEnd(const std::string& line) {
     std::string text = line;
@@ -76,7 +87,7 @@ int PlayLineMove(const std::string& move) {
 }
 
 std::string LineError(int number, const std::string& what) {
-    return "line " + std::to_string(number) + ": " + what;
+    return platform::Format(platform::Tr(LineErrorText), number, what.c_str());
 }
 
 }  // namespace
@@ -140,7 +151,8 @@ int ReadVariationText(std::istream& in, std::vector<BookRecord>& records,
         }
         BookRecord record;
         if (ParseVariationLine(line, record) == 0) {
-            errors.push_back(LineError(number, "not a variation line: " + WithoutLineEnd(line)));
+            errors.push_back(LineError(number, platform::Format(platform::Tr(NotVariationText),
+                                                                WithoutLineEnd(line).c_str())));
             continue;
         }
         const int refused = RefusedHalfMove(record.LineText);
@@ -148,13 +160,13 @@ int ReadVariationText(std::istream& in, std::vector<BookRecord>& records,
             const std::string move =
                 rules::LowerCaseText(record.LineText.substr(4 * (refused - 1), 4));
             errors.push_back(LineError(
-                number, "illegal move " + move + " at half-move " + std::to_string(refused)));
+                number, platform::Format(platform::Tr(IllegalMoveText), move.c_str(), refused)));
             continue;
         }
         MergeLine(lines, record);
     }
     if (lines.size() > static_cast<std::size_t>(MaxBookRecords)) {
-        errors.push_back("more than " + std::to_string(MaxBookRecords) + " lines");
+        errors.push_back(platform::Format(platform::Tr(TooManyLinesText), MaxBookRecords));
     }
     records.clear();
     for (const auto& [text, value] : lines) {

@@ -1,5 +1,5 @@
-# Installing: the programs into bin/, their data (piece images, books) into share/rochadix/,
-# where the program looks after the current directory.
+# Installing: the programs into bin/, their data (piece images, books, catalogues) into
+# share/rochadix/, where the program looks after the current directory.
 include(GNUInstallDirs)
 
 install(TARGETS rochadix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -13,6 +13,12 @@ set(ROCHADIX_DATA_FILES figuren.vga tunier.fbk blitz.fbk standard.fbk)
 foreach(file IN LISTS ROCHADIX_DATA_FILES)
   install(FILES ${PROJECT_BINARY_DIR}/${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/rochadix
     OPTIONAL)
+endforeach()
+
+foreach(catalogue IN LISTS ROCHADIX_CATALOGUES)
+  get_filename_component(folder ${catalogue} DIRECTORY)
+  install(FILES ${PROJECT_BINARY_DIR}/${catalogue}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/rochadix/${folder})
 endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/rochadix.desktop

@@ -2,9 +2,18 @@
 # backend (platform/web/) in place of the SDL window. Built by ./web.sh; the site (index.html,
 # rochadix.js, rochadix.wasm, rochadix.data, the manifest, its icon and the service worker)
 # goes to ROCHADIX_WEB_SITE, and nothing else does.
-set(ROCHADIX_WEB_DATA "" CACHE PATH "Folder with figuren.vga and the books, from a native build")
+set(ROCHADIX_WEB_DATA "" CACHE PATH
+  "Folder with figuren.vga, the books and locale/, from a native build")
 set(ROCHADIX_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the page is put together")
 set(ROCHADIX_DATA_FILES figuren.vga tunier.fbk blitz.fbk standard.fbk)
+# The catalogues of the languages in po/, compiled by the native build like the books.
+file(GLOB language_dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/po
+  ${CMAKE_CURRENT_SOURCE_DIR}/po/*)
+foreach(code IN LISTS language_dirs)
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/po/${code})
+    list(APPEND ROCHADIX_DATA_FILES locale/${code}/LC_MESSAGES/rochadix.mo)
+  endif()
+endforeach()
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS
   shell/*.cpp rules/*.cpp engine/*.cpp book/*.cpp record/*.cpp screen/*.cpp devices/*.cpp
@@ -62,7 +71,19 @@ foreach(file IN LISTS ROCHADIX_DATA_FILES)
 endforeach()
 set_target_properties(rochadix PROPERTIES LINK_DEPENDS "${WEB_LINK_DEPENDS}")
 
-foreach(file IN ITEMS index.html sw.js manifest.webmanifest icon.svg)
+foreach(file IN ITEMS sw.js manifest.webmanifest icon.svg)
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/platform/web/${file} ${ROCHADIX_WEB_SITE}/${file}
     COPYONLY)
 endforeach()
+
+# The page with its own texts in every language that has a catalogue of them.
+file(GLOB PAGE_CATALOGUES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/po/*/web.po)
+find_program(ROCHADIX_NODE node REQUIRED)
+set(PAGE_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/index.html)
+set(PAGE_TEXTS ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page_texts.mjs)
+add_custom_command(OUTPUT ${ROCHADIX_WEB_SITE}/index.html
+  COMMAND ${ROCHADIX_NODE} ${PAGE_TEXTS} ${PAGE_SOURCE} ${ROCHADIX_WEB_SITE}/index.html
+          ${PAGE_CATALOGUES}
+  DEPENDS ${PAGE_SOURCE} ${PAGE_TEXTS} ${PAGE_CATALOGUES}
+  COMMENT "Putting the page's texts into index.html")
+add_custom_target(page ALL DEPENDS ${ROCHADIX_WEB_SITE}/index.html)

@@ -18,6 +18,10 @@ namespace {
 
 using screen::StylePlain;
 
+// A mate's distance in moves, negative when the side to move is mated: up to 4 characters.
+// TRANSLATORS: width 11, the side to move mates (or, with a minus, is mated) in so many moves
+constexpr char MateInText[] = N_("Matt in %d");
+
 // Hundredths as pawns with two decimals, right-aligned in width characters.
 std::string Pawns(int s, std::size_t width) {
     const int a = std::abs(s);
@@ -53,11 +57,11 @@ std::string TwoDigits(int k) {
 std::string ScoreText(std::int16_t s) {
     const int a = std::abs(static_cast<int>(s));
     if (a >= MateShownScore) {
-        return "Matt";
+        return platform::Tr(MateText);
     }
     if (a > MateBound) {
         const int k = (MateValue + 1 - a) / 2 - 1;
-        return std::string("Matt in ") + (s < 0 ? "-" : "") + std::to_string(k);
+        return platform::Format(platform::Tr(MateInText), s < 0 ? -k : k);
     }
     return Pawns(s, a <= 999 ? 5 : 6);
 }
@@ -163,12 +167,12 @@ void ClearThinkTimes() {
     }
 }
 
-void ShowEvaluationText(const std::string& text) {
-    Show(screen::EvaluationTextField, text);
+void ShowEvaluationText(const char* text) {
+    Show(screen::EvaluationTextField, platform::Tr(text));
 }
 
-void ShowResultLine(const std::string& text) {
-    screen::TextField(screen::ResultField, text, StylePlain);
+void ShowResultLine(const char* text) {
+    screen::TextField(screen::ResultField, platform::Tr(text), StylePlain);
 }
 
 void ShowRunningClock(std::int32_t now) {

@@ -5,9 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text_catalog.h"
 #include "screen/layout.h"
 
 namespace engine {
+
+// The game's end as the panel names it; "Matt" and "Patt" also stand in the evaluation field.
+// TRANSLATORS: width 11, the side to move is mated
+inline constexpr char MateText[] = N_("Matt");
+// TRANSLATORS: width 11, the side to move has no move and is not in check
+inline constexpr char StalemateText[] = N_("Patt");
+// TRANSLATORS: width 23, the result line under the move list
+inline constexpr char CheckmateText[] = N_("Schachmatt");
 
 std::string ScoreText(std::int16_t s);  // "Matt", "Matt in k", or the score in pawns
 std::string WindowText(const std::string& prefix, std::int16_t lo, std::int16_t hi);
@@ -34,9 +43,9 @@ void ShowCurrentBestLine();
 void ClearBestLine();
 void ShowThinkTime(const screen::Field& f);  // time since ThinkStart in one of the three fields
 void ClearThinkTimes();
-void ShowEvaluationText(const std::string& text);  // "Matt" or "Patt"
-void ShowResultLine(const std::string& text);      // "Schachmatt" or "Patt" under the move list
-void ShowRunningClock(std::int32_t now);           // the thinking side's clock, still running
-void ShowClockTotal();                             // the thinking side's clock after the think
+void ShowEvaluationText(const char* text);  // MateText or StalemateText, looked up
+void ShowResultLine(const char* text);      // CheckmateText or StalemateText, looked up
+void ShowRunningClock(std::int32_t now);    // the thinking side's clock, still running
+void ShowClockTotal();                      // the thinking side's clock after the think
 
 }  // namespace engine

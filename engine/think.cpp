@@ -241,8 +241,8 @@ bool Conclude(std::int16_t score, bool hasMove, bool rootInCheck) {
     if (hasMove) {
         return true;
     }
-    ShowEvaluationText(rootInCheck ? "Matt" : "Patt");
-    ShowResultLine(rootInCheck ? "Schachmatt" : "Patt");
+    ShowEvaluationText(rootInCheck ? MateText : StalemateText);
+    ShowResultLine(rootInCheck ? CheckmateText : StalemateText);
     rules::GameOver = true;
     return false;
 }
@@ -256,7 +256,7 @@ bool SearchBestMove() {
     LastScore = v;
     if (v == MateValue) {
         RestoreHistoryEntry(0);
-        ShowEvaluationText("Matt");
+        ShowEvaluationText(MateText);
         return false;
     }
     const bool rootInCheck = InCheck == 1;

@@ -10,6 +10,7 @@
 #include "engine/score.h"
 #include "engine/search_info.h"
 #include "platform/clock.h"
+#include "platform/text_catalog.h"
 #include "record/move_list.h"
 #include "rules/fen.h"
 #include "rules/game_snapshot.h"
@@ -25,18 +26,23 @@ bool AnalysingGame = false;
 
 namespace {
 
-inline constexpr char HintLabel[] = "Tipp: ";
-inline constexpr char ProgressText[] = "Analyse: Stellung ";
-inline constexpr char OfText[] = " von ";
-inline constexpr char StoppedText[] = "Analyse abgebrochen: ";
-inline constexpr char DoneText[] = "Analyse: ";
-// The summary fits the message row (78 characters) for 501 positions and the largest losses.
-inline constexpr char DoneOfText[] = "/";
-inline constexpr char PositionsText[] = " Stellungen, ";
-inline constexpr char AverageText[] = "Verlust (cp) Wei\xE1 ";  // "Weiß"
-inline constexpr char AverageBlackText[] = ", Schwarz ";
-inline constexpr char AverageCommentText[] = "Mittlerer Verlust (cp): Weiss ";
-inline constexpr char HintCommentText[] = "Tipp: ";
+// TRANSLATORS: width 11, the search panel's hint; %s is the move, up to 7 characters
+inline constexpr char HintText[] = N_("Tipp: %s");
+// TRANSLATORS: width 76, the message row while PA runs: position k of n (up to 3 digits each)
+inline constexpr char ProgressText[] = N_("Analyse: Stellung %d von %d");
+// The summaries fit the message row (78 characters) for 501 positions and the largest losses.
+inline constexpr char DoneText[] =
+    // TRANSLATORS: width 72, PA's summary: positions done/all, each side's average loss (the four
+    // numbers take up to 14 characters)
+    N_("Analyse: %d/%d Stellungen, Verlust (cp) Wei\xE1 %d, Schwarz %d");  // "Weiß"
+inline constexpr char StoppedText[] =
+    // TRANSLATORS: width 72, the same when a key stopped PA early
+    N_("Analyse abgebrochen: %d/%d Stellungen, Verlust (cp) Wei\xE1 %d, Schwarz %d");
+// The game file's comments are ASCII, as other programs read them.
+// TRANSLATORS: ASCII, the game file's closing comment after PA: each side's average loss (cp)
+inline constexpr char AverageCommentText[] = N_("Mittlerer Verlust (cp): Weiss %d, Schwarz %d");
+// TRANSLATORS: ASCII, the game file's comment for a hint: the move in SAN, its score (white's)
+inline constexpr char HintCommentText[] = N_("Tipp: %s (%s)");
 inline constexpr int MarkCount = 3;
 inline constexpr int HundredthsPerPawn = 100;
 
@@ -88,7 +94,7 @@ std::string MateText(int whiteScore, rules::Side toMove) {
 }
 
 void ShowProgress(int k, int n) {
-    screen::ShowMessage(ProgressText + std::to_string(k + 1) + OfText + std::to_string(n + 1));
+    screen::ShowMessage(platform::Format(platform::Tr(ProgressText), k + 1, n + 1));
 }
 
 // The average loss of one side's analysed half-moves; false when it has none.
@@ -192,7 +198,7 @@ std::string AverageLossText() {
     if (!AverageLoss(rules::Black, black) && !any) {
         return "";
     }
-    return AverageCommentText + std::to_string(white) + AverageBlackText + std::to_string(black);
+    return platform::Format(platform::Tr(AverageCommentText), white, black);
 }
 
 std::string HintComment(int k) {
@@ -203,8 +209,8 @@ std::string HintComment(int k) {
     const rules::Side side = SideAt(k);
     const int white = side == rules::White ? note.HintScore : -note.HintScore;
     const bool mate = std::abs(white) > engine::MateBound;
-    return HintCommentText + note.Hint + " (" + (mate ? MateText(white, side) : PawnText(white)) +
-           ")";
+    const std::string score = mate ? MateText(white, side) : PawnText(white);
+    return platform::Format(platform::Tr(HintCommentText), note.Hint.c_str(), score.c_str());
 }
 
 bool CappedScore(int k, std::int16_t& score) {
@@ -230,10 +236,8 @@ void AnalyseGame() {
     AverageLoss(rules::Black, black);
     rules::LastMoveStamp = platform::ClockNow();
     screen::ShowClocks();  // the polls showed the analysis' time running, which no side pays
-    const std::string count =
-        std::to_string(done) + DoneOfText + std::to_string(n + 1) + PositionsText;
-    screen::ShowMessage((done > n ? DoneText : StoppedText) + count + AverageText +
-                        std::to_string(white) + AverageBlackText + std::to_string(black));
+    const char* summary = platform::Tr(done > n ? DoneText : StoppedText);
+    screen::ShowMessage(platform::Format(summary, done, n + 1, white, black));
 }
 
 int GiveHint(std::string& text) {
@@ -245,7 +249,9 @@ int GiveHint(std::string& text) {
         return 0;
     }
     // The root list still holds the search's moves until the SAN's generation overwrites it.
-    screen::TextField(screen::SearchField, HintLabel + engine::RootMoveText(0), screen::StylePlain);
+    screen::TextField(screen::SearchField,
+                      platform::Format(platform::Tr(HintText), engine::RootMoveText(0).c_str()),
+                      screen::StylePlain);
     PositionNote& note = PositionNotes[rules::HistoryIndex];
     note.Hint = rules::SanText(verdict.Best);
     note.HintScore = verdict.Score;

@@ -4,6 +4,7 @@
 
 #include "devices/sound.h"
 #include "platform/files.h"
+#include "platform/text_catalog.h"
 #include "record/pgn_write.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
@@ -15,7 +16,8 @@ std::string GamesFile;
 
 namespace {
 
-inline constexpr char WriteFailedText[] = "Partie nicht gespeichert: ";
+// TRANSLATORS: width 40, the message row and standard error; %s is the game file's name
+inline constexpr char WriteFailedText[] = N_("Partie nicht gespeichert: %s");
 
 std::vector<rules::Move> KeptMoves;  // the game as a file holds it
 std::string KeptStart;               // and the position it started from
@@ -70,8 +72,9 @@ int KeepGame() {
         return 1;
     }
     if (platform::AppendToFile(GamesFile, GamePgn()) == 0) {
-        screen::ShowMessage(WriteFailedText + GamesFile);
-        platform::ErrorWriteLine(WriteFailedText + GamesFile);
+        const std::string text = platform::Format(platform::Tr(WriteFailedText), GamesFile.c_str());
+        screen::ShowMessage(text);
+        platform::ErrorWriteLine(text);
         devices::Beep(devices::BeepError);
         return 0;
     }

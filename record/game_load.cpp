@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/program_name.h"
+#include "platform/text_catalog.h"
 #include "record/game_file.h"
 #include "record/game_move.h"
 #include "record/pgn_read.h"
@@ -25,47 +26,83 @@ namespace record {
 
 namespace {
 
-inline constexpr char ClipboardName[] = "der Zwischenablage";
-inline constexpr char ClipboardEmptyText[] = "Zwischenablage leer";
-inline constexpr char UnreadableText[] = "Datei nicht lesbar: ";
-inline constexpr char NoGameText[] = "Keine Partie in ";
-inline constexpr char NotPossibleText[] = " nicht m\x94glich";
-inline constexpr char HalfMovesText[] = " Halbz\x81ge";
+// The message row's refusals, also on standard error. A source is a file's name or the
+// clipboard's; the fixed words leave the rest of the row to it.
+// TRANSLATORS: width 40, the source in "Keine Partie in %s" and "Partie %d in %s, ..."
+inline constexpr char ClipboardName[] = N_("der Zwischenablage");
+// TRANSLATORS: width 78
+inline constexpr char ClipboardEmptyText[] = N_("Zwischenablage leer");
+// TRANSLATORS: width 40, %s is a file's name
+inline constexpr char UnreadableText[] = N_("Datei nicht lesbar: %s");
+// TRANSLATORS: width 40, %s is a file's name or the clipboard
+inline constexpr char NoGameText[] = N_("Keine Partie in %s");
+// TRANSLATORS: width 40, the game's number and its source
+inline constexpr char MissingText[] = N_("Partie %d fehlt in %s");
+// TRANSLATORS: width 40, the game's number, its source and why it was refused
+inline constexpr char RefusedGameText[] = N_("Partie %d in %s, %s");
+// TRANSLATORS: width 40, after "Partie %d in %s, ": a move number and the move's text
+inline constexpr char WhiteMoveText[] = N_("Zug %d. %s nicht m\x94glich");
+// TRANSLATORS: width 40, the same for black's move
+inline constexpr char BlackMoveText[] = N_("Zug %d... %s nicht m\x94glich");
+// TRANSLATORS: width 40, after "Partie %d in %s, ": the game record's size
+inline constexpr char TooManyText[] = N_("mehr als %d Halbz\x81ge");
+// TRANSLATORS: width 40, a position that cannot be set up
+inline constexpr char FenRefusedText[] = N_("FEN abgelehnt");
+// TRANSLATORS: width 40, %s says why
+inline constexpr char FenFaultRefusedText[] = N_("FEN abgelehnt: %s");
 inline constexpr std::size_t MoveTextShown = 12;  // characters of a refused move in its message
 // A move's time counts at most 10 hours, so that the 250 moves of a side fit the clock's total.
 inline constexpr std::int32_t LongestMoveTime = 10 * 60 * 60 * 100;
 
 rules::GameSnapshot Before;  // the game while a loaded one is tried on the rules alone
 
+// Why a FEN is refused, after "FEN abgelehnt: ".
 const char* FenFaultText(rules::FenFault fault) {
     static const char* const texts[] = {
         "",
-        "nicht 6 Felder",
-        "Stellung nicht 8 Reihen zu 8 Feldern",
-        "nicht genau ein K\x94nig je Seite",
-        "Bauer auf der ersten oder letzten Reihe",
-        "zu viele Figuren",
-        "Seite am Zug nicht w oder b",
-        "Rochaderecht unlesbar",
-        "Rochaderecht ohne K\x94nig und Turm",
-        "En-passant-Feld unm\x94glich",
-        "Halbzugz\x84hler unlesbar",
-        "Zugnummer unlesbar",
-        "die Seite nicht am Zug steht im Schach",
-        "Schach durch diese Figuren unm\x94glich",
+        // TRANSLATORS: width 40, why a FEN is refused: not six fields
+        N_("nicht 6 Felder"),
+        // TRANSLATORS: width 40
+        N_("Stellung nicht 8 Reihen zu 8 Feldern"),
+        // TRANSLATORS: width 40
+        N_("nicht genau ein K\x94nig je Seite"),
+        // TRANSLATORS: width 40
+        N_("Bauer auf der ersten oder letzten Reihe"),
+        // TRANSLATORS: width 40
+        N_("zu viele Figuren"),
+        // TRANSLATORS: width 40
+        N_("Seite am Zug nicht w oder b"),
+        // TRANSLATORS: width 40, the castling field
+        N_("Rochaderecht unlesbar"),
+        // TRANSLATORS: width 40
+        N_("Rochaderecht ohne K\x94nig und Turm"),
+        // TRANSLATORS: width 40
+        N_("En-passant-Feld unm\x94glich"),
+        // TRANSLATORS: width 40, the fifth field: half-moves since a capture or pawn move
+        N_("Halbzugz\x84hler unlesbar"),
+        // TRANSLATORS: width 40, the sixth field
+        N_("Zugnummer unlesbar"),
+        // TRANSLATORS: width 40, the side that has just moved would be in check
+        N_("die Seite nicht am Zug steht im Schach"),
+        // TRANSLATORS: width 40, no move can have given this check
+        N_("Schach durch diese Figuren unm\x94glich"),
     };
     static_assert(std::size(texts) == static_cast<std::size_t>(rules::FenFault::Count));
-    return texts[static_cast<int>(fault)];
+    return platform::Tr(texts[static_cast<int>(fault)]);
 }
 
+// Why a game's text was refused, after "Partie %d in %s, ".
 const char* DamageText(PgnDamage damage) {
     static const char* const texts[] = {
         "",
-        "Variante nicht geschlossen",
-        "Kommentar nicht geschlossen",
-        "Tag-Text nicht geschlossen",
+        // TRANSLATORS: width 40, a "(" without its ")"
+        N_("Variante nicht geschlossen"),
+        // TRANSLATORS: width 40, a "{" without its "}"
+        N_("Kommentar nicht geschlossen"),
+        // TRANSLATORS: width 40, a tag's value without its closing quote
+        N_("Tag-Text nicht geschlossen"),
     };
-    return texts[static_cast<int>(damage)];
+    return platform::Tr(texts[static_cast<int>(damage)]);
 }
 
 int Refuse(const std::string& text) {
@@ -75,16 +112,28 @@ int Refuse(const std::string& text) {
     return 0;
 }
 
-std::string MoveName(int k, const std::string& move) {
+// The move refused as its message names it: "Zug 12. Sf3 nicht möglich".
+std::string RefusedMoveText(int k, const std::string& move) {
     const int halfMoves = k - 1 + (rules::StartSide == rules::Black ? 1 : 0);
     const int number = rules::StartMoveNumber + halfMoves / 2;
     // Whatever a broken file holds, the message stays one short line.
-    return "Zug " + std::to_string(number) + (halfMoves % 2 == 0 ? ". " : "... ") +
-           move.substr(0, MoveTextShown);
+    const std::string shown = move.substr(0, MoveTextShown);
+    return platform::Format(platform::Tr(halfMoves % 2 == 0 ? WhiteMoveText : BlackMoveText),
+                            number, shown.c_str());
 }
 
-std::string MissingText(std::int32_t number, const std::string& source) {
-    return "Partie " + std::to_string(number) + " fehlt in " + source;
+std::string Missing(std::int32_t number, const std::string& source) {
+    return platform::Format(platform::Tr(MissingText), static_cast<int>(number), source.c_str());
+}
+
+std::string FenRefused(rules::FenFault fault) {
+    return platform::Format(platform::Tr(FenFaultRefusedText), FenFaultText(fault));
+}
+
+// "Partie 3 in partien.pgn, " and why.
+std::string RefusedGame(std::int32_t n, const std::string& source, const std::string& why) {
+    return platform::Format(platform::Tr(RefusedGameText), static_cast<int>(n), source.c_str(),
+                            why.c_str());
 }
 
 // Plays the moves on the rules alone from the start: the move texts for PlayMoveText, or an
@@ -94,17 +143,17 @@ std::string TryMoves(const std::string& fen, const PgnGame& game, std::vector<st
     rules::StartFen = fen;
     std::string error;
     if (rules::SetUpStartPosition() == 0) {
-        error = "FEN abgelehnt";
+        error = platform::Tr(FenRefusedText);
     } else if (rules::OpponentInCheck()) {
-        error = std::string("FEN abgelehnt: ") + FenFaultText(rules::FenFault::OpponentInCheck);
+        error = FenRefused(rules::FenFault::OpponentInCheck);
     }
     for (std::size_t i = 0; i < game.Moves.size() && error.empty(); ++i) {
         rules::Move move{};
         const int k = static_cast<int>(i) + 1;
         if (k > rules::GameRecordSize) {
-            error = "mehr als " + std::to_string(rules::GameRecordSize) + HalfMovesText;
+            error = platform::Format(platform::Tr(TooManyText), rules::GameRecordSize);
         } else if (rules::ParseSan(game.Moves[i], move) == 0) {
-            error = MoveName(k, game.Moves[i]) + NotPossibleText;
+            error = RefusedMoveText(k, game.Moves[i]);
         } else {
             texts.push_back(rules::MoveEntryText(move));
             rules::MakeLegalMove(move);
@@ -190,7 +239,7 @@ std::int32_t FindLastGame(PgnText& text, PgnGame& game) {
 std::int32_t FindGame(PgnText& text, std::int32_t number, const std::string& source,
                       PgnGame& game) {
     if (number < 1 && number != LastGame) {
-        return Refuse(MissingText(number, source));
+        return Refuse(Missing(number, source));
     }
     std::int32_t count = 0;
     if (number == LastGame) {
@@ -202,37 +251,35 @@ std::int32_t FindGame(PgnText& text, std::int32_t number, const std::string& sou
         count += count == number - 1 ? ReadPgnGame(text, game) : 0;
     }
     if (text.ReadFailed) {
-        return Refuse(UnreadableText + source);
+        return Refuse(platform::Format(platform::Tr(UnreadableText), source.c_str()));
     }
     if (count == 0) {
-        return Refuse(NoGameText + source);
+        return Refuse(platform::Format(platform::Tr(NoGameText), source.c_str()));
     }
     if (number != LastGame && count < number) {
-        return Refuse(MissingText(number, source));
+        return Refuse(Missing(number, source));
     }
     if (game.Damage != PgnDamage::None) {
-        return Refuse("Partie " + std::to_string(count) + " in " + source + ", " +
-                      DamageText(game.Damage));
+        return Refuse(RefusedGame(count, source, DamageText(game.Damage)));
     }
     return count;
 }
 
 // Game n of the source, found already: checked on the rules alone, then the game.
 int LoadFound(const PgnGame& game, std::int32_t n, const std::string& source, bool fromFile) {
-    const std::string name = "Partie " + std::to_string(n) + " in " + source + ", ";
     std::string fen = TagValue(game, "FEN");
     if (!fen.empty()) {
         rules::FenPosition position;
         const rules::FenFault fault = rules::ParseFenText(fen, position);
         if (fault != rules::FenFault::FenOk) {
-            return Refuse(name + "FEN abgelehnt: " + FenFaultText(fault));
+            return Refuse(RefusedGame(n, source, FenRefused(fault)));
         }
     }
     fen = fen == rules::InitialFen ? std::string() : fen;
     std::vector<std::string> texts;
     const std::string error = TryMoves(fen, game, texts);
     if (!error.empty()) {
-        return Refuse(name + error);
+        return Refuse(RefusedGame(n, source, error));
     }
     if (KeepGame() == 0) {
         return 0;
@@ -245,8 +292,8 @@ int LoadFound(const PgnGame& game, std::int32_t n, const std::string& source, bo
     }
     if (played == 0) {
         const int k = rules::HistoryIndex + 1;
-        return Refuse(name + MoveName(k, game.Moves[static_cast<std::size_t>(k - 1)]) +
-                      NotPossibleText);
+        const std::string& move = game.Moves[static_cast<std::size_t>(k - 1)];
+        return Refuse(RefusedGame(n, source, RefusedMoveText(k, move)));
     }
     return 1;
 }
@@ -266,7 +313,7 @@ int LoadFen(const std::string& text) {
     rules::FenPosition position;
     const rules::FenFault fault = rules::ParseFenText(text, position);
     if (fault != rules::FenFault::FenOk) {
-        return Refuse(std::string("FEN abgelehnt: ") + FenFaultText(fault));
+        return Refuse(FenRefused(fault));
     }
     rules::SaveGameState(Before);
     rules::StartFen.clear();
@@ -276,8 +323,7 @@ int LoadFen(const std::string& text) {
     const std::string fen = rules::StartFen;
     rules::RestoreGameState(Before);
     if (check) {
-        return Refuse(std::string("FEN abgelehnt: ") +
-                      FenFaultText(rules::FenFault::OpponentInCheck));
+        return Refuse(FenRefused(rules::FenFault::OpponentInCheck));
     }
     if (KeepGame() == 0) {
         return 0;
@@ -303,7 +349,7 @@ int LoadGameText(const std::string& text, std::int32_t number, const std::string
 int LoadGameFile(const std::string& path, std::int32_t number) {
     std::FILE* file = platform::OpenUserFile(path, "rb");
     if (file == nullptr) {
-        return Refuse(UnreadableText + path);
+        return Refuse(platform::Format(platform::Tr(UnreadableText), path.c_str()));
     }
     PgnText pgn;
     OpenPgnFile(pgn, file);
@@ -320,11 +366,11 @@ void CopyGame() {
 void PasteGame() {
     const std::string text = platform::ClipboardText();
     if (rules::SplitWords(text).empty()) {
-        Refuse(ClipboardEmptyText);
+        Refuse(platform::Tr(ClipboardEmptyText));
     } else if (LooksLikeFen(text)) {
         LoadFen(text);
     } else {
-        LoadGameText(text, LastGame, ClipboardName, false);
+        LoadGameText(text, LastGame, platform::Tr(ClipboardName), false);
     }
 }
 

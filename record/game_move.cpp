@@ -6,6 +6,7 @@
 #include "devices/mouse.h"
 #include "devices/sound.h"
 #include "engine/level.h"
+#include "platform/text_catalog.h"
 #include "record/game_analysis.h"
 #include "record/move_list.h"
 #include "record/printer_log.h"
@@ -27,12 +28,17 @@ namespace {
 
 using rules::GameEnd;
 
+// The result line's texts; the game file's comments say the same in ASCII.
 inline constexpr char FiftyMoveText[] =
-    "Remis (50 Z\x81"
-    "ge-Regel)";  // "Remis (50 Züge-Regel)"
-inline constexpr char RepetitionText[] = "3xStellungswiederholung";
-inline constexpr char DeadPositionText[] = "Remis (Materialmangel)";
-inline constexpr char GameTooLongText[] = "Partie zu lang";
+    // TRANSLATORS: width 23, drawn after 50 half-moves (25 each) without capture or pawn move
+    N_("Remis (50 Z\x81"
+       "ge-Regel)");  // "Züge"
+// TRANSLATORS: width 23
+inline constexpr char RepetitionText[] = N_("3xStellungswiederholung");
+// TRANSLATORS: width 23, a draw because neither side can mate
+inline constexpr char DeadPositionText[] = N_("Remis (Materialmangel)");
+// TRANSLATORS: width 23, the game record is full
+inline constexpr char GameTooLongText[] = N_("Partie zu lang");
 
 const char* GameEndText(GameEnd end) {
     switch (end) {
@@ -52,7 +58,7 @@ const char* GameEndText(GameEnd end) {
 
 // The result line under the move list.
 void ShowResult(const char* text) {
-    screen::TextField(screen::ResultField, text, screen::StylePlain);
+    screen::TextField(screen::ResultField, platform::Tr(text), screen::StylePlain);
 }
 
 void RedrawMoveSquares(const rules::Move& move) {

@@ -6,6 +6,7 @@
 #include "engine/level.h"
 #include "platform/files.h"
 #include "platform/program_name.h"
+#include "platform/text_catalog.h"
 #include "record/game_analysis.h"
 #include "rules/fen.h"
 #include "rules/make_move.h"
@@ -19,7 +20,15 @@ bool MovedByComputer[rules::GameRecordSize + 1];
 
 namespace {
 
-inline constexpr char PersonName[] = "Spieler";
+// TRANSLATORS: ASCII, the game file's name for the person when $USER is unset
+inline constexpr char PersonName[] = N_("Spieler");
+// The reasons the game ended under a rule of its own, as the result line says them, in ASCII.
+// TRANSLATORS: ASCII, the game file's comment: drawn after 50 half-moves (25 each) without
+// capture or pawn move
+inline constexpr char FiftyMoveComment[] = N_("Remis (50 Zuege-Regel)");
+inline constexpr char RepetitionComment[] = N_("3xStellungswiederholung");
+inline constexpr char DeadPositionComment[] = N_("Remis (Materialmangel)");
+inline constexpr char GameTooLongComment[] = N_("Partie zu lang");
 inline constexpr char OpenResult[] = "*";
 inline constexpr char EndedTermination[] = "normal";  // by the rules, whichever rule it was
 inline constexpr char OpenTermination[] = "unterminated";
@@ -36,15 +45,15 @@ bool SideToMoveInCheck() {
 // In words, why the game ended under a rule of its own; empty for mate, stalemate and open games.
 std::string EndReason() {
     if (rules::FiftyMoveDraw) {
-        return "Remis (50 Zuege-Regel)";
+        return platform::Tr(FiftyMoveComment);
     }
     if (rules::RepetitionDraw) {
-        return "3xStellungswiederholung";
+        return platform::Tr(RepetitionComment);
     }
     if (rules::GameOver && rules::DeadPosition()) {
-        return "Remis (Materialmangel)";
+        return platform::Tr(DeadPositionComment);
     }
-    return rules::GameTooLong ? "Partie zu lang" : "";
+    return rules::GameTooLong ? platform::Tr(GameTooLongComment) : "";
 }
 
 // The side of half-move k (1-based).
@@ -86,9 +95,14 @@ std::string ElapsedComment(int k) {
     return text;
 }
 
+// A comment around the text; a brace of a translated text would end it early.
 std::string Braced(const std::string& text) {
     std::string comment(1, '{');
-    comment += text;
+    for (const char c : text) {
+        if (c != '{' && c != '}') {
+            comment += c;
+        }
+    }
     comment += '}';
     return comment;
 }
@@ -134,7 +148,7 @@ std::vector<std::string> MoveTokens(const std::string& result) {
     AnalysisTokens(static_cast<int>(sans.size()), tokens);
     const std::string reason = EndReason();
     if (!reason.empty()) {
-        tokens.push_back("{" + reason + "}");
+        tokens.push_back(Braced(reason));
     }
     tokens.push_back(result);
     return tokens;
@@ -178,7 +192,7 @@ std::string PlayerName() {
             name += c;
         }
     }
-    return name.empty() ? PersonName : name;
+    return name.empty() ? platform::Tr(PersonName) : name;
 }
 
 std::string GameResult() {

@@ -5,6 +5,7 @@
 
 #include "devices/sound.h"
 #include "platform/printer.h"
+#include "platform/text_catalog.h"
 #include "rules/notation.h"
 #include "screen/menu.h"
 
@@ -13,6 +14,14 @@ namespace record {
 std::int16_t LineOpen;
 
 namespace {
+
+// The printer's words, in ASCII.
+// TRANSLATORS: width 8 to keep the log's columns, in capitals: a half-move went back
+inline constexpr char TakenBackText[] = N_("ZURUECK");
+// TRANSLATORS: the printer's position line: w for white, then K the king
+inline constexpr char WhiteKingText[] = N_("wK");
+// TRANSLATORS: the printer's position line: s for black (schwarz), then K the king
+inline constexpr char BlackKingText[] = N_("sK");
 
 // A printer that is missing or fails must not stop the game: printing just switches off.
 void PrinterFailed() {
@@ -99,13 +108,13 @@ void PrintTakeBack() {
         return;
     }
     if (rules::SideToMove == rules::White) {
-        if (Send("   ZURUECK\r\n") == 1) {
+        if (Send(std::string("   ") + platform::Tr(TakenBackText) + "\r\n") == 1) {
             LineOpen = 0;
         }
         return;
     }
     const int k = (rules::HistoryIndex + 2) / 2;
-    if (Send(Number3(k) + "   ZURUECK!\t") == 1) {
+    if (Send(Number3(k) + "   " + platform::Tr(TakenBackText) + "!\t") == 1) {
         LineOpen = 1;
     }
 }
@@ -115,8 +124,11 @@ void PrintPosition() {
         return;
     }
     std::string text = LineOpen == 1 ? "\r\n" : "";
-    text += "(wK" + rules::SquareName(rules::WhiteKingSquare, false) + PiecesOf(rules::White);
-    text += "; sK" + rules::SquareName(rules::BlackKingSquare, false) + PiecesOf(rules::Black);
+    text += "(";
+    text += platform::Tr(WhiteKingText) + rules::SquareName(rules::WhiteKingSquare, false);
+    text += PiecesOf(rules::White) + "; ";
+    text += platform::Tr(BlackKingText) + rules::SquareName(rules::BlackKingSquare, false);
+    text += PiecesOf(rules::Black);
     text += ")\r\n";
     if (Send(text) == 1) {
         LineOpen = 0;

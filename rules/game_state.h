@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text_catalog.h"
+
 namespace rules {
 
 using PieceCode = std::int16_t;  // 0 empty, 1..6 white, -1..-6 black, 100 off the board
@@ -68,8 +70,22 @@ inline constexpr DirectionRange PieceDirections[7] = {
     {8, 15, false}, {0, 7, true},    {0, 7, false},
 };
 inline constexpr std::int16_t MaterialValue[7] = {0, 100, 500, 350, 325, 900, 0};  // king 0
-inline constexpr char PieceLetters[] = ".BTLSDK";       // indexed by type
-inline constexpr char PieceLettersBlank[] = "  TLSDK";  // blanks for empty and pawn
+// Piece letters by type. The notation a person reads (move list, thinking panel, printer) takes
+// the chosen language's table; move entry (E7E8S) and the reading of German SAN keep the German
+// one whatever the language, and game files write SAN's own letters.
+inline constexpr char GermanLetters[] = ".BTLSDK";
+inline constexpr char EnglishLetters[] = ".PRBNQK";
+inline constexpr char GermanLettersBlank[] = "  TLSDK";  // blanks for empty and pawn
+inline constexpr char EnglishLettersBlank[] = "  RBNQK";
+struct NotationLetterTable {
+    const char* German;
+    const char* English;
+    char operator[](int type) const {
+        return (platform::EnglishWords() ? English : German)[type];
+    }
+};
+inline constexpr NotationLetterTable PieceLetters{GermanLetters, EnglishLetters};
+inline constexpr NotationLetterTable PieceLettersBlank{GermanLettersBlank, EnglishLettersBlank};
 
 // Two border rows keep every knight jump inside the array; one border column is enough
 // because column 9 of a row touches column 0 of the next.

@@ -1,5 +1,7 @@
 #include "rules/move_entry.h"
 
+#include <iterator>
+
 #include "rules/make_move.h"
 #include "rules/movegen.h"
 #include "rules/notation.h"
@@ -19,21 +21,22 @@ int FindEntry(Square a, Square b) {
     return -1;
 }
 
-// Among the four promotions queen, knight, bishop, rook: how far the fifth character moves on.
+// The four promotions of a pawn's move stand in this order in the generated list.
+inline constexpr PieceCode PromotionOrder[] = {Queen, Knight, Bishop, Rook};
+
+// How far the fifth character moves on among the promotions: the German letter, or in English
+// also the English one; any other gives the queen.
 int PromotionStep(const std::string& text) {
     if (text.size() < 5) {
         return 0;
     }
-    switch (text[4]) {
-        case 'S':
-            return 1;
-        case 'L':
-            return 2;
-        case 'T':
-            return 3;
-        default:
-            return 0;
+    for (int step = 1; step < static_cast<int>(std::size(PromotionOrder)); ++step) {
+        const PieceCode type = PromotionOrder[step];
+        if (text[4] == GermanLetters[type] || text[4] == PieceLetters[type]) {
+            return step;
+        }
     }
+    return 0;
 }
 
 bool MoverInCheck() {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/text_catalog.h"
 #include "rules/board_rows.h"
 #include "rules/fatal.h"
 #include "rules/game_state.h"
@@ -13,8 +14,8 @@ namespace rules {
 namespace {
 
 inline constexpr char StackOverflowText[] =
-    " FEHLER: Zugstapel \x9A"
-    "berlauf";
+    N_(" FEHLER: Zugstapel \x9A"
+       "berlauf");
 
 // The list is written through a local pointer and MoveCount set once at the end: the entries'
 // 16-bit stores would otherwise make the compiler reload MoveCount, SideToMove and the Board
@@ -29,7 +30,7 @@ inline Move* Append(Move* next, int from, int to, int captured) {
                  0};
     if (next == &MoveStack[MoveStackSize]) {
         MoveCount = MoveStackSize;
-        FatalStop(StackOverflowText);
+        FatalStop(platform::Tr(StackOverflowText));
     }
     return next + 1;
 }

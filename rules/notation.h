@@ -1,4 +1,4 @@
-// Square names and long algebraic notation with German piece letters.
+// Square names and long algebraic notation with the piece letters of the chosen language.
 #pragma once
 
 #include <string>

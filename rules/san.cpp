@@ -78,7 +78,7 @@ std::string Disambiguation(const Move& move) {
 // A piece letter as other programs write it, English or German: its type, 0 for none.
 int TypeOfLetter(char c) {
     for (int type = Rook; type <= King; ++type) {
-        if (c == SanLetters[type] || c == PieceLetters[type]) {
+        if (c == SanLetters[type] || c == GermanLetters[type]) {
             return type;
         }
     }
@@ -182,8 +182,11 @@ bool Matches(const Move& m, const MovePattern& p) {
     const bool promoted =
         p.FromFile != 0 && p.FromRank != 0 && p.Promotion == 0 && m.Promotion == p.Type;
     const int promotion = p.Promotion != 0 ? p.Promotion : Queen;
+    // A pawn's file alone is written only on a capture: bb5 is no pawn move, so Bb5 typed in
+    // English is the bishop's.
+    const bool fileOnly = p.Type == Pawn && p.FromFile != 0 && p.FromRank == 0;
     return m.To == p.To && (p.Type == 0 || PieceType(m.From) == p.Type || promoted) &&
-           (p.FromFile == 0 || m.From % 10 == p.FromFile) &&
+           (!fileOnly || m.Captured != 0) && (p.FromFile == 0 || m.From % 10 == p.FromFile) &&
            (p.FromRank == 0 || m.From / 10 - 1 == p.FromRank) && (!p.Capture || m.Captured != 0) &&
            (m.Promotion == 0 ? p.Promotion == 0 : promoted || m.Promotion == promotion);
 }
@@ -273,7 +276,7 @@ int ParseTypedMove(const std::string& text, Move& move) {
         AddMatches(letter + s.substr(1), found);  // Nf3, Sf3, and B and D as pieces
     }
     if (letter == PieceLetters[Pawn]) {
-        AddMatches(s.substr(1), found);  // B for the pawn, as the program writes it
+        AddMatches(s.substr(1), found);  // the pawn's letter, as the program writes it
     }
     return TheOneMove(found, move);
 }
@@ -281,7 +284,7 @@ int ParseTypedMove(const std::string& text, Move& move) {
 std::string MoveEntryText(const Move& move) {
     std::string text = SquareName(move.From, false) + SquareName(move.To, false);
     if (move.Promotion != 0 && move.Promotion != Queen) {
-        text += PieceLetters[move.Promotion];
+        text += GermanLetters[move.Promotion];
     }
     return text;
 }

@@ -17,8 +17,9 @@ std::string SanText(const Move& move);
 // "ep"; x or ':' only on a capture): 1 with the one legal move the text names, 0 when it names
 // none or several.
 int ParseSan(const std::string& text, Move& move);
-// The same for a move typed in any case, where B may be a bishop, the pawn or the b-file and D
-// the queen or the d-file: 1 when all readings together name exactly one legal move.
+// The same for a move typed in any case, where B may be a bishop, the pawn (in German) or the
+// b-file, P the pawn (in English) and D the queen or the d-file: 1 when all readings together
+// name exactly one legal move.
 int ParseTypedMove(const std::string& text, Move& move);
 std::string MoveEntryText(const Move& move);  // E2E4, E7E8S: the move as PlayMoveText takes it
 // Makes the legal move on the rules alone, as the new game position: 1 made, 0 not legal.

@@ -3,6 +3,7 @@
 #include "devices/mouse.h"
 #include "platform/program_name.h"
 #include "platform/surface.h"
+#include "platform/text_catalog.h"
 #include "rules/game_state.h"
 #include "screen/board_view.h"
 #include "screen/menu.h"
@@ -19,19 +20,29 @@ struct Label {
     const char* Text;
 };
 
+// Each label ends before the value field after it.
 inline constexpr Label InfoLabels[] = {
-    {OpeningLabel,
-     "Er\x94"
-     "ffnung:"},
-    {LevelLabel, "Stufe:"},
-    {SearchLabel, "Suche:"},
-    {DepthLabel, "Tiefe:"},
-    {EvaluationLabel, "Bewertung:"},
-    {WindowLabel, "Alpha-Beta-Fenster:"},
-    {BestLineLabel, "HV:"},
-    {NodesLabel, "Knoten:"},
-    {NodesPerSecondLabel, "Knoten/s:"},
-    {TimeLabel, "Zeit:"},
+    // TRANSLATORS: width 10, label of the opening moves
+    {OpeningLabel, N_("Er\x94"
+                      "ffnung:")},
+    // TRANSLATORS: width 6, label of the computer's level
+    {LevelLabel, N_("Stufe:")},
+    // TRANSLATORS: width 6, label of the root move being searched
+    {SearchLabel, N_("Suche:")},
+    // TRANSLATORS: width 6, label of the search depth
+    {DepthLabel, N_("Tiefe:")},
+    // TRANSLATORS: width 10, label of the score
+    {EvaluationLabel, N_("Bewertung:")},
+    // TRANSLATORS: width 19, label of the search window
+    {WindowLabel, N_("Alpha-Beta-Fenster:")},
+    // TRANSLATORS: width 3, label of the principal variation
+    {BestLineLabel, N_("HV:")},
+    // TRANSLATORS: width 7, label of the node count
+    {NodesLabel, N_("Knoten:")},
+    // TRANSLATORS: width 9, label of the nodes per second
+    {NodesPerSecondLabel, N_("Knoten/s:")},
+    // TRANSLATORS: width 5, label of the thinking times
+    {TimeLabel, N_("Zeit:")},
 };
 
 inline constexpr const char* ReplayLabels[ReplayButtonCount] = {"I<", "<<", "<", ">", ">>", ">I"};
@@ -53,15 +64,16 @@ void DrawCloseBox() {
 
 void DrawTitleBar() {
     Panel(TitleBarRect);
-    TextField(TitleField, std::string(platform::ProgramName) + " Version " + VersionText,
-              StyleRaised);
+    // TRANSLATORS: width 60, the title bar: the program's name, then its version
+    const char* title = platform::Tr("%s Version %s");
+    TextField(TitleField, platform::Format(title, platform::ProgramName, VersionText), StyleRaised);
     DrawCloseBox();
 }
 
 void DrawInfoPanel() {
     Panel(InfoRect);
     for (const Label& label : InfoLabels) {
-        TextField(label.Place, label.Text, StyleRaised);
+        TextField(label.Place, platform::Tr(label.Text), StyleRaised);
     }
 }
 
@@ -79,8 +91,10 @@ void ShowClocks() {
 
 void DrawClockPanel() {
     Panel(ClockPanelRect);
-    TextField(WhiteNameField, "weiss", StyleRaised);
-    TextField(BlackNameField, "schwarz", StyleRaised);
+    // TRANSLATORS: width 7, over white's clock
+    TextField(WhiteNameField, platform::Tr("weiss"), StyleRaised);
+    // TRANSLATORS: width 9, over black's clock
+    TextField(BlackNameField, platform::Tr("schwarz"), StyleRaised);
     TextField(WithWidth(WhiteClockField, NoClearing), "00:00:00", StylePlain);
     TextField(WithWidth(BlackClockField, NoClearing), "00:00:00", StylePlain);
     Panel(MoveListRect);

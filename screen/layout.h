@@ -23,19 +23,25 @@ struct FieldOrigin {
     int Y0;
 };
 
-// A text field: its region's origin, its column and row on the 8 x 10 grid, and the characters
-// it clears before it is written.
+// A text field: its region's origin, its column and row on the 8 x 10 grid, the characters it
+// clears before it is written, and the characters its text may take where that is not its
+// width (NoClearing, OwnLength, a toggle's): a longer text is cut to them.
 struct Field {
     FieldOrigin Origin;
     int Column;
     int Row;
     std::uint8_t Width;
+    std::uint8_t Room = 0;  // 0: the width, or no limit for NoClearing and OwnLength
 };
 inline constexpr std::uint8_t NoClearing = 0;  // widths with a meaning of their own
 inline constexpr std::uint8_t OwnLength = 255;
 
 constexpr Field WithWidth(Field f, std::uint8_t width) {  // the same place, another width
-    return {f.Origin, f.Column, f.Row, width};
+    return {f.Origin, f.Column, f.Row, width, f.Room};
+}
+// The room of a field at the column up to the next field in its row.
+constexpr std::uint8_t RoomUpTo(int column, const Field& next) {
+    return static_cast<std::uint8_t>(next.Column - column);
 }
 
 inline constexpr int ScreenCentreX = 320;  // where the pointer starts
@@ -98,7 +104,8 @@ constexpr Rect MenuRowRect(int k) {  // k = 1..15
 // The menu's texts, each at an origin of its own, column 1; named by the item and, for a
 // toggle, by the text that stands there. The toggles' widths clear the other state's text.
 constexpr Field MenuLine(int x0, int y0, int row, std::uint8_t width = NoClearing) {
-    return {{x0, y0}, 1, row, width};
+    const int room = (FirstMenuRow.X2 + 1 - (x0 + CellWidth - 2)) / CellWidth;
+    return {{x0, y0}, 1, row, width, static_cast<std::uint8_t>(room)};
 }
 inline constexpr Field NewGameLine1 = MenuLine(364, 28, 1);
 inline constexpr Field NewGameLine2 = MenuLine(364, 28, 2);
@@ -147,14 +154,17 @@ constexpr Rect ReplayButtonRect(int i) {  // i = 0..5, "I<" to ">I"
             FirstReplayButton.X2 + ReplayButtonStep * i, FirstReplayButton.Y2};
 }
 
-// Title bar.
-inline constexpr Field TitleField{TitleOrigin, 1, 1, NoClearing};
+// Title bar, up to the close box.
+inline constexpr Field TitleField{TitleOrigin, 1, 1, NoClearing,
+                                  (CloseBoxRect.X1 - (TitleOrigin.X0 + CellWidth - 2)) / CellWidth};
 
 // Clock panel: names, side-to-move markers and the clocks.
-inline constexpr Field WhiteNameField{ClockOrigin, 6, 1, NoClearing};
-inline constexpr Field BlackNameField{ClockOrigin, 16, 1, NoClearing};
 inline constexpr Field WhiteMarkerField{ClockOrigin, 4, 1, 1};
 inline constexpr Field BlackMarkerField{ClockOrigin, 14, 1, 1};
+inline constexpr Field WhiteNameField{ClockOrigin, 6, 1, NoClearing, RoomUpTo(6, BlackMarkerField)};
+inline constexpr Field BlackNameField{
+    ClockOrigin, 16, 1, NoClearing,
+    (ClockPanelRect.X2 - 1 - (ClockOrigin.X0 + CellWidth * 16 - 2)) / CellWidth};
 inline constexpr Field WhiteClockField{ClockOrigin, 6, 2, 8};
 inline constexpr Field BlackClockField{ClockOrigin, 16, 2, 8};
 constexpr Field ClockFieldOf(bool white) {
@@ -182,18 +192,6 @@ inline constexpr Rect GraphRect{442, 63, 637, 332};
 // Command field: the prompt, and the input strip after it.
 inline constexpr Field PromptField{CommandOrigin, 1, 1, 21};
 inline constexpr Field InputField{CommandOrigin, 3, 1, 21};
-
-// The information panel's labels, each clearing its own length.
-inline constexpr Field OpeningLabel{InfoOrigin, 1, 1, OwnLength};
-inline constexpr Field LevelLabel{InfoOrigin, 45, 1, OwnLength};
-inline constexpr Field SearchLabel{InfoOrigin, 1, 5, OwnLength};
-inline constexpr Field DepthLabel{InfoOrigin, 26, 5, OwnLength};
-inline constexpr Field EvaluationLabel{InfoOrigin, 40, 5, OwnLength};
-inline constexpr Field WindowLabel{InfoOrigin, 1, 6, OwnLength};
-inline constexpr Field BestLineLabel{InfoOrigin, 1, 7, OwnLength};
-inline constexpr Field NodesLabel{InfoOrigin, 1, 8, OwnLength};
-inline constexpr Field NodesPerSecondLabel{InfoOrigin, 21, 8, OwnLength};
-inline constexpr Field TimeLabel{InfoOrigin, 39, 8, OwnLength};
 
 // Information panel, row 1: the opening line, the book's error text over it, and the level.
 inline constexpr int OpeningMovesShown = 6;
@@ -227,5 +225,19 @@ inline constexpr Field NodesPerSecondField{InfoOrigin, 31, 8, 7};
 inline constexpr Field BestTimeField{InfoOrigin, 45, 8, 8};     // a later root move became best
 inline constexpr Field SettledTimeField{InfoOrigin, 54, 8, 8};  // first move settled or changed
 inline constexpr Field ThinkTimeField{InfoOrigin, 63, 8, 8};    // the whole think
+
+// The information panel's labels, each clearing its own length, each with the room up to the
+// field of its value.
+inline constexpr Field OpeningLabel{InfoOrigin, 1, 1, OwnLength, RoomUpTo(1, OpeningMoveField(1))};
+inline constexpr Field LevelLabel{InfoOrigin, 45, 1, OwnLength, RoomUpTo(45, LevelField)};
+inline constexpr Field SearchLabel{InfoOrigin, 1, 5, OwnLength, RoomUpTo(1, SearchField)};
+inline constexpr Field DepthLabel{InfoOrigin, 26, 5, OwnLength, RoomUpTo(26, DepthField)};
+inline constexpr Field EvaluationLabel{InfoOrigin, 40, 5, OwnLength, RoomUpTo(40, EvaluationField)};
+inline constexpr Field WindowLabel{InfoOrigin, 1, 6, OwnLength, RoomUpTo(1, WindowField)};
+inline constexpr Field BestLineLabel{InfoOrigin, 1, 7, OwnLength, RoomUpTo(1, BestLineField)};
+inline constexpr Field NodesLabel{InfoOrigin, 1, 8, OwnLength, RoomUpTo(1, NodesField)};
+inline constexpr Field NodesPerSecondLabel{InfoOrigin, 21, 8, OwnLength,
+                                           RoomUpTo(21, NodesPerSecondField)};
+inline constexpr Field TimeLabel{InfoOrigin, 39, 8, OwnLength, RoomUpTo(39, BestTimeField)};
 
 }  // namespace screen

@@ -2,6 +2,7 @@
 
 #include "devices/sound.h"
 #include "platform/surface.h"
+#include "platform/text_catalog.h"
 #include "screen/board_view.h"
 #include "screen/info_panels.h"
 #include "screen/layout.h"
@@ -22,61 +23,74 @@ void MenuText(const Field& line, const std::string& text) {
 }
 
 void DrawComputerItem() {
-    MenuText(ComputerLine, "Computer");
+    // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+    MenuText(ComputerLine, platform::Tr("Computer"));
     if (ComputerOff == 1) {
-        MenuText(ComputerOnLine, "   an");
+        // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+        MenuText(ComputerOnLine, platform::Tr("   an"));
     } else {
-        MenuText(ComputerOffLine, "  aus");
+        // TRANSLATORS: width 6, a line of the menu column; leading blanks centre it
+        MenuText(ComputerOffLine, platform::Tr("  aus"));
     }
 }
 
 void DrawCoordinatesItem() {
-    MenuText(CoordinatesLine, "Koordin.");
+    // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+    MenuText(CoordinatesLine, platform::Tr("Koordin."));
     if (ShowCoordinates) {
-        MenuText(CoordinatesOffLine, "  aus");
+        // TRANSLATORS: width 6, a line of the menu column; leading blanks centre it
+        MenuText(CoordinatesOffLine, platform::Tr("  aus"));
     } else {
-        MenuText(CoordinatesOnLine, "   an");
+        // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+        MenuText(CoordinatesOnLine, platform::Tr("   an"));
     }
 }
 
 void DrawSoundItem() {
     MenuText(SoundClearLine, "");
     if (devices::SoundOn) {
-        MenuText(SoundOffLine, "Ton aus");
+        // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+        MenuText(SoundOffLine, platform::Tr("Ton aus"));
     } else {
-        MenuText(SoundOnLine, " Ton an");
+        // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+        MenuText(SoundOnLine, platform::Tr(" Ton an"));
     }
 }
 
 void DrawPrinterItem() {
     ThinPanel(MenuRowRect(PrinterItem));
-    MenuText(PrintMovesLine, " drucke");
+    // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+    MenuText(PrintMovesLine, platform::TrC("print moves", " drucke"));
     if (PrinterOn == 1) {
-        MenuText(PrintMovesOffLine,
-                 "Z\x81"
-                 "ge aus");
+        // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+        MenuText(PrintMovesOffLine, platform::Tr("Z\x81"
+                                                 "ge aus"));
     } else {
-        MenuText(PrintMovesOnLine,
-                 "Z\x81"
-                 "ge an");
+        // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+        MenuText(PrintMovesOnLine, platform::Tr("Z\x81"
+                                                "ge an"));
     }
 }
 
 void DrawBookItem() {
     ThinPanel(MenuRowRect(BookItem));
     if (BookEnabled) {
-        MenuText(BookOffLine, "Buch aus");
+        // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+        MenuText(BookOffLine, platform::Tr("Buch aus"));
     } else {
-        MenuText(BookOnLine, "Buch an");
+        // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+        MenuText(BookOnLine, platform::Tr("Buch an"));
     }
 }
 
 void DrawInfoItem() {
     ThinPanel(MenuRowRect(InfoItem));
     if (InfoOn) {
-        MenuText(InfoOffLine, "Info aus");
+        // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+        MenuText(InfoOffLine, platform::Tr("Info aus"));
     } else {
-        MenuText(InfoOnLine, "Info an");
+        // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+        MenuText(InfoOnLine, platform::Tr("Info an"));
     }
 }
 
@@ -95,21 +109,26 @@ void DrawMenu() {
 void DrawMenuItem(std::uint8_t n) {
     switch (n) {
         case NewGameItem:
-            MenuText(NewGameLine1, "  neue");
-            MenuText(NewGameLine2, " Partie");
+            // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+            MenuText(NewGameLine1, platform::Tr("  neue"));
+            // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+            MenuText(NewGameLine2, platform::Tr(" Partie"));
             break;
         case ComputerItem:
             DrawComputerItem();
             break;
         case ThinkItem:
-            MenuText(ThinkLine, " rechne");
+            // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+            MenuText(ThinkLine, platform::Tr(" rechne"));
             break;
         case CoordinatesItem:
             DrawCoordinatesItem();
             break;
         case TurnBoardItem:
-            MenuText(TurnBoardLine1, " Brett");
-            MenuText(TurnBoardLine2, " drehen");
+            // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+            MenuText(TurnBoardLine1, platform::Tr(" Brett"));
+            // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+            MenuText(TurnBoardLine2, platform::Tr(" drehen"));
             break;
         case SoundItem:
             DrawSoundItem();
@@ -118,15 +137,19 @@ void DrawMenuItem(std::uint8_t n) {
             DrawPrinterItem();
             break;
         case PrintPositionItem:
-            MenuText(PrintPositionLine1, " drucke");
-            MenuText(PrintPositionLine2, "Stellung");
+            // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+            MenuText(PrintPositionLine1, platform::Tr(" drucke"));
+            // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+            MenuText(PrintPositionLine2, platform::Tr("Stellung"));
             break;
         case BookItem:
             DrawBookItem();
             break;
         case ChooseBookItem:
-            MenuText(ChooseBookLine1, " w\x84hle");
-            MenuText(ChooseBookLine2, "  Buch");
+            // TRANSLATORS: width 7, a line of the menu column; leading blanks centre it
+            MenuText(ChooseBookLine1, platform::Tr(" w\x84hle"));
+            // TRANSLATORS: width 8, a line of the menu column; leading blanks centre it
+            MenuText(ChooseBookLine2, platform::Tr("  Buch"));
             break;
         case InfoItem:
             DrawInfoItem();

@@ -76,17 +76,36 @@ void DrawText(int x, int y, const std::string& text, int colour) {
     platform::OutTextXY(x, y, text);
 }
 
+// "»": the text goes on beyond its field.
+constexpr char CutMark = '\xAF';
+constexpr std::uint8_t Uncut = OwnLength;  // a room that never cuts (the clocks)
+
+// The text cut to the field's room with the mark in its last cell; the room is the width
+// unless the field names one, none for NoClearing and OwnLength.
+std::string CutToRoom(const std::string& text, std::uint8_t w, std::uint8_t room) {
+    const std::size_t limit = room != 0 ? room : w == OwnLength ? 0 : w;
+    if (room == Uncut || limit == 0 || text.size() <= limit) {
+        return text;
+    }
+    return text.substr(0, limit - 1) + CutMark;
+}
+
 }  // namespace
 
 void TextField(int x0, int y0, int c, int r, const std::string& text, std::uint8_t style,
                std::uint8_t w) {
+    TextField(Field{{x0, y0}, c, r, w}, text, style);
+}
+
+void TextField(const Field& f, const std::string& whole, std::uint8_t style) {
     if (!platform::ScreenShown) {
         return;
     }
+    const std::string text = CutToRoom(whole, f.Width, f.Room);
     HidePointer();
-    PrepareField(x0, y0, c, r, text, w);
-    int x = x0 + CellWidth * c - 2;
-    int y = y0 + CellHeight * r - 3;
+    PrepareField(f.Origin.X0, f.Origin.Y0, f.Column, f.Row, text, f.Width);
+    int x = f.Origin.X0 + CellWidth * f.Column - 2;
+    int y = f.Origin.Y0 + CellHeight * f.Row - 3;
     if (style == StylePlain) {
         DrawText(x, y, text, platform::Black);
     } else if (style == StyleRaised) {
@@ -99,23 +118,21 @@ void TextField(int x0, int y0, int c, int r, const std::string& text, std::uint8
     ShowPointer();
 }
 
-void TextField(const Field& f, const std::string& text, std::uint8_t style) {
-    TextField(f.Origin.X0, f.Origin.Y0, f.Column, f.Row, text, style, f.Width);
-}
-
 void ColourTextField(int x0, int y0, int c, int r, const std::string& text, int colour,
                      std::uint8_t w) {
+    ColourTextField(Field{{x0, y0}, c, r, w}, text, colour);
+}
+
+void ColourTextField(const Field& f, const std::string& whole, int colour) {
     if (!platform::ScreenShown) {
         return;
     }
+    const std::string text = CutToRoom(whole, f.Width, f.Room);
     HidePointer();
-    PrepareField(x0, y0, c, r, text, w);
-    DrawText(x0 + CellWidth * c - 2, y0 + CellHeight * r - 3, text, colour);
+    PrepareField(f.Origin.X0, f.Origin.Y0, f.Column, f.Row, text, f.Width);
+    DrawText(f.Origin.X0 + CellWidth * f.Column - 2, f.Origin.Y0 + CellHeight * f.Row - 3, text,
+             colour);
     ShowPointer();
-}
-
-void ColourTextField(const Field& f, const std::string& text, int colour) {
-    ColourTextField(f.Origin.X0, f.Origin.Y0, f.Column, f.Row, text, colour, f.Width);
 }
 
 namespace {
@@ -139,14 +156,14 @@ void ShowTime(int x0, int y0, int c, int r, std::int32_t t, std::uint8_t style, 
     if (!platform::ScreenShown) {
         return;
     }
-    TextField(x0, y0, c, r, TimeText(t), style, w);
+    TextField(Field{{x0, y0}, c, r, w, Uncut}, TimeText(t), style);
 }
 
 void ShowTime(const Field& f, std::int32_t t, std::uint8_t style) {
     if (!platform::ScreenShown) {
         return;
     }
-    TextField(f, TimeText(t), style);
+    TextField(Field{f.Origin, f.Column, f.Row, f.Width, Uncut}, TimeText(t), style);
 }
 
 }  // namespace screen

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/surface.h"
+#include "platform/text_catalog.h"
 #include "screen/board_view.h"
 #include "screen/layout.h"
 
@@ -13,33 +14,37 @@ std::vector<std::uint8_t> PieceImages[12][2];
 
 namespace {
 
-inline constexpr char MissingText[] = "nicht gefunden";
-inline constexpr char DirectoryText[] = "ist ein Verzeichnis";
-inline constexpr char NotRegularText[] = "ist keine gew\x94hnliche Datei";  // "gewöhnliche"
-inline constexpr char UnreadableText[] = "nicht lesbar";
+// Why the piece images were refused, on standard error after the file's name.
+inline constexpr char MissingText[] = N_("nicht gefunden");
+inline constexpr char DirectoryText[] = N_("ist ein Verzeichnis");
+inline constexpr char NotRegularText[] = N_("ist keine gew\x94hnliche Datei");  // "gewöhnliche"
+inline constexpr char UnreadableText[] = N_("nicht lesbar");
 inline constexpr char DamagedText[] =
-    "besch\x84"
-    "digt: ein Bild ist nicht 31 x 31 Punkte gro\xE1";
+    N_("besch\x84"
+       "digt: ein Bild ist nicht 31 x 31 Punkte gro\xE1");
 
 int RefusePieceImages(const std::string& path, const std::string& fault) {
-    platform::ConsoleWriteLine("FEHLER: Figurendatei " + path + " " + fault);
+    // TRANSLATORS: the piece images' file name, then why it was refused
+    const char* line = platform::Tr("FEHLER: Figurendatei %s %s");
+    platform::ConsoleWriteLine(platform::Format(line, path.c_str(), fault.c_str()));
     return 0;
 }
 
 std::string ShortText(std::uint32_t got, std::uint32_t wanted) {
-    return "zu kurz: " + std::to_string(got) + " statt " + std::to_string(wanted) + " Bytes";
+    // TRANSLATORS: the bytes read, then the bytes a piece image file has
+    return platform::Format(platform::Tr("zu kurz: %u statt %u Bytes"), got, wanted);
 }
 
 const char* OpenFaultText() {
     switch (platform::LastFileFault) {
         case platform::FileFault::Missing:
-            return MissingText;
+            return platform::Tr(MissingText);
         case platform::FileFault::Directory:
-            return DirectoryText;
+            return platform::Tr(DirectoryText);
         case platform::FileFault::NotRegular:
-            return NotRegularText;
+            return platform::Tr(NotRegularText);
         default:
-            return UnreadableText;
+            return platform::Tr(UnreadableText);
     }
 }
 
@@ -70,12 +75,13 @@ int LoadPieceImagesFrom(const std::string& path) {
         if (got != size) {
             const bool failed = std::ferror(file) != 0;
             std::fclose(file);
-            return RefusePieceImages(
-                path, failed ? UnreadableText : ShortText(k * size + got, PieceImageCount * size));
+            return RefusePieceImages(path, failed
+                                               ? platform::Tr(UnreadableText)
+                                               : ShortText(k * size + got, PieceImageCount * size));
         }
         if (!ImageHeaderIsOk(images[k])) {
             std::fclose(file);
-            return RefusePieceImages(path, DamagedText);
+            return RefusePieceImages(path, platform::Tr(DamagedText));
         }
     }
     std::fclose(file);

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/text_catalog.h"
 #include "record/game_move.h"
 #include "record/think.h"
 #include "rules/game_state.h"
@@ -31,10 +32,15 @@ using book::BookRecord;
 using book::NotEvaluated;
 
 constexpr char EvaluatedBookName[] = "gesamt.fbk";
-constexpr char NotReadText[] = " nicht gelesen";
+// TRANSLATORS: width 68, the message row after the file name "gesamt.fbk"
+constexpr char NotReadText[] = N_(" nicht gelesen");
+// TRANSLATORS: width 21, the command field; the variation being evaluated of all of them
+constexpr char ProgressText[] = N_("Variante: %d/%d");
 constexpr char LineEnd[] = "\r\n";
 constexpr std::uint8_t EscKey = 27;
 
+// The level line and the error blocks stay German in every language: the variation text is
+// read back, and its reader knows them by these words.
 std::string LevelLine() {
     if (engine::SearchDepth < 30) {
         return "Suchtiefe: " + std::to_string(engine::SearchDepth);
@@ -43,14 +49,14 @@ std::string LevelLine() {
 }
 
 void ShowProgress(std::int32_t i, std::int32_t n) {
-    const std::string text = "Variante: " + std::to_string(i) + "/" + std::to_string(n);
-    screen::TextField(screen::InputField, text, screen::StylePlain);
+    screen::TextField(screen::InputField, platform::Format(platform::Tr(ProgressText), i, n),
+                      screen::StylePlain);
 }
 
 // A file that failed: in the message row with the bell, and on standard error for makebook.
 int Refuse(const char* name, const char* fault) {
     book::RefuseFile(name, fault);
-    platform::ErrorWriteLine(name + std::string(fault));
+    platform::ErrorWriteLine(name + std::string(platform::Tr(fault)));
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "book/book.h"
 #include "engine/level.h"
 #include "platform/files.h"
+#include "platform/text_catalog.h"
 #include "platform/workers.h"
 #include "rules/game_state.h"
 #include "screen/menu.h"
@@ -16,6 +17,18 @@
 namespace shell {
 
 namespace {
+
+// makebook's own texts: English in every language.
+// TRANSLATORS: %s is the result file's name
+constexpr char InterruptedText[] = N_("interrupted: no result written to %s");
+// TRANSLATORS: %s is the result file's name
+constexpr char NotReplacedText[] = N_("cannot write (any old file is kept) %s");
+// TRANSLATORS: the result file, the record, its line as the file has it and as it is here
+constexpr char DisagreeText[] = N_("%s: record %d says \"%s\", here \"%s\"");
+// TRANSLATORS: %s is the result file's name
+constexpr char NotVerifiedText[] = N_("interrupted: %s not verified");
+// TRANSLATORS: the result file, the records evaluated again, the records it holds
+constexpr char AgreeText[] = N_("%s: %zu of %zu records evaluated again, all agree");
 
 struct ShardRun {
     const ShardBook* Book;
@@ -92,8 +105,9 @@ std::string Disagreements(const ShardFile& shard, const std::vector<ShardResult>
     for (const ShardResult& mine : here) {
         const ShardResult* theirs = ResultOf(shard, mine.Record);
         if (theirs->Line != mine.Line || theirs->Result.RefusedAt != mine.Result.RefusedAt) {
-            report += path + ": record " + std::to_string(mine.Record) + " says \"" + theirs->Line +
-                      "\", here \"" + mine.Line + "\"\n";
+            report += platform::Format(platform::Tr(DisagreeText), path.c_str(), mine.Record,
+                                       theirs->Line.c_str(), mine.Line.c_str()) +
+                      "\n";
         }
     }
     return report;
@@ -113,11 +127,11 @@ int EvaluateShard(std::int32_t index, std::int32_t count, int workers, const std
     shard.Header.Index = index;
     shard.Header.Count = count;
     if (EvaluateRecords(book, ShareOf(book.Waiting, index, count), workers, shard.Results) == 0) {
-        fault = "interrupted: no result written to " + path;
+        fault = platform::Format(platform::Tr(InterruptedText), path.c_str());
         return 0;
     }
     if (platform::ReplaceFile(path, FormatShard(shard)) == 0) {
-        fault = "cannot write (any old file is kept) " + path;
+        fault = platform::Format(platform::Tr(NotReplacedText), path.c_str());
         return 0;
     }
     return 1;
@@ -134,15 +148,15 @@ int VerifyShard(const std::string& path, std::int32_t sample, int workers, std::
     engine::SearchDepth = shard.Header.Depth;
     std::vector<ShardResult> here;
     if (EvaluateRecords(book, SampleOf(shard, sample), workers, here) == 0) {
-        report = "interrupted: " + path + " not verified";
+        report = platform::Format(platform::Tr(NotVerifiedText), path.c_str());
         return 0;
     }
     report = Disagreements(shard, here, path);
     if (!report.empty()) {
         return 0;
     }
-    report = path + ": " + std::to_string(here.size()) + " of " +
-             std::to_string(shard.Results.size()) + " records evaluated again, all agree";
+    report =
+        platform::Format(platform::Tr(AgreeText), path.c_str(), here.size(), shard.Results.size());
     return 1;
 }
 

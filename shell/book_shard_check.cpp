@@ -5,6 +5,7 @@
 
 #include "book/book_file.h"
 #include "platform/files.h"
+#include "platform/text_catalog.h"
 #include "shell/book_shard.h"
 
 namespace shell {
@@ -12,6 +13,15 @@ namespace shell {
 namespace {
 
 constexpr char BookName[] = "gesamt.fbk";
+// makebook's own texts: English in every language.
+// TRANSLATORS: the result file's name, the book's
+constexpr char OtherBookText[] = N_("%s: a shard of another book than %s");
+// TRANSLATORS: the result file, the shard K/N it says it is, the book
+constexpr char NotTheShareText[] = N_("%s: not the records of shard %d/%d of %s");
+// TRANSLATORS: the result file, a record's number, the book
+constexpr char NoFitText[] = N_("%s: record %d does not fit %s");
+// TRANSLATORS: %s is a file's name
+constexpr char CannotReadText[] = N_("cannot read %s");
 constexpr int ValueOffset = 256;  // of LineValue in a record, least significant byte first
 constexpr int ByteBits = 8;
 constexpr int ByteMask = 0xff;
@@ -68,7 +78,8 @@ int FindOriginal(ShardBook& book, const std::vector<ShardFile>& shards,
     }
     for (std::size_t k = 0; k < shards.size(); ++k) {
         if (!SameBook(shards[k].Header, book.Identity)) {
-            fault += paths[k] + ": a shard of another book than " + BookName + "\n";
+            fault +=
+                platform::Format(platform::Tr(OtherBookText), paths[k].c_str(), BookName) + "\n";
         }
     }
     book.Waiting = WaitingIn(original);
@@ -84,10 +95,10 @@ int CheckResults(const ShardBook& book, const ShardFile& shard, const std::strin
     for (std::size_t k = 0; same && k < share.size(); ++k) {
         same = share[k] == shard.Results[k].Record;
     }
-    const std::string name =
-        std::to_string(shard.Header.Index) + "/" + std::to_string(shard.Header.Count);
     if (!same) {
-        fault += path + ": not the records of shard " + name + " of " + BookName + "\n";
+        fault += platform::Format(platform::Tr(NotTheShareText), path.c_str(), shard.Header.Index,
+                                  shard.Header.Count, BookName) +
+                 "\n";
         return 0;
     }
     for (const ShardResult& r : shard.Results) {
@@ -97,7 +108,7 @@ int CheckResults(const ShardBook& book, const ShardFile& shard, const std::strin
             static_cast<std::size_t>(r.Result.RefusedAt) > record.LineText.size() / 4 ||
             (merged && (r.Result.RefusedAt > 0 || r.Result.Value != record.LineValue))) {
             fault +=
-                path + ": record " + std::to_string(r.Record) + " does not fit " + BookName + "\n";
+                platform::Format(platform::Tr(NoFitText), path.c_str(), r.Record, BookName) + "\n";
             return 0;
         }
     }
@@ -118,7 +129,7 @@ std::vector<std::int32_t> ShareOf(const std::vector<std::int32_t>& waiting, std:
 
 int LoadShardBook(ShardBook& book, std::string& fault) {
     if (platform::ReadWholeFile(BookName, book.Bytes) == 0) {
-        fault = std::string("cannot read ") + BookName;
+        fault = platform::Format(platform::Tr(CannotReadText), BookName);
         return 0;
     }
     book.Records.assign(book.Bytes.size() / book::BookRecordSize, {});
@@ -147,7 +158,7 @@ int ReadShardFile(const std::string& path, ShardFile& shard, std::string& fault)
     std::string bytes;
     std::string why;
     if (platform::ReadWholeFile(path, bytes) == 0) {
-        fault = "cannot read " + path;
+        fault = platform::Format(platform::Tr(CannotReadText), path.c_str());
         return 0;
     }
     if (ParseShard(bytes, shard, why) == 0) {

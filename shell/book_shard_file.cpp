@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "book/book_file.h"
+#include "platform/text_catalog.h"
 #include "rules/move_entry.h"
 
 namespace shell {
@@ -15,6 +16,12 @@ namespace shell {
 namespace {
 
 constexpr char FormatLine[] = "rochadix shard 1";
+// makebook's own texts: English in every language.
+constexpr char NoHeaderText[] = N_("no shard result header");
+// TRANSLATORS: the number of result lines the header announces
+constexpr char NotWholeText[] = N_("not %d whole result lines");
+// TRANSLATORS: a line number of the result file
+constexpr char NoResultText[] = N_("line %zu is no result");
 // "BEWERTE" takes a gesamt.fbk of any length, beyond what the book lookup can number.
 constexpr std::int32_t MaxRecords = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t HeaderLines = 5;
@@ -219,18 +226,18 @@ int ParseShard(const std::string& bytes, ShardFile& shard, std::string& fault) {
     }
     std::int32_t records = 0;
     if (lines.size() < HeaderLines || ParseHeader(lines, shard.Header, records) == 0) {
-        fault = "no shard result header";
+        fault = platform::Tr(NoHeaderText);
         return 0;
     }
     if (start != bytes.size() || lines.size() != HeaderLines + static_cast<std::size_t>(records)) {
-        fault = "not " + std::to_string(records) + " whole result lines";
+        fault = platform::Format(platform::Tr(NotWholeText), records);
         return 0;
     }
     shard.Results.assign(static_cast<std::size_t>(records), {});
     std::int32_t last = 0;
     for (std::size_t k = 0; k < shard.Results.size(); ++k) {
         if (ParseResult(lines[HeaderLines + k], last, shard.Results[k]) == 0) {
-            fault = "line " + std::to_string(HeaderLines + k + 1) + " is no result";
+            fault = platform::Format(platform::Tr(NoResultText), HeaderLines + k + 1);
             return 0;
         }
         last = shard.Results[k].Record;

@@ -7,6 +7,7 @@
 
 #include "book/book_file.h"
 #include "engine/level.h"
+#include "platform/text_catalog.h"
 #include "shell/book_evaluation.h"
 #include "shell/book_shard.h"
 
@@ -14,9 +15,17 @@ namespace shell {
 
 namespace {
 
-std::string ShardName(std::int32_t index, std::int32_t count) {
-    return std::to_string(index) + "/" + std::to_string(count);
-}
+// makebook's own texts: English in every language.
+// TRANSLATORS: the result file, its depth, the shard K/N it says it is
+constexpr char RunOfText[] = N_("%s: depth %d, shard %d/%d");
+constexpr char NotOneRunText[] = N_("the shards are not of one run");
+// TRANSLATORS: the shard K/N, the two result files that both say they are it
+constexpr char TwiceText[] = N_("shard %d/%d twice: %s and %s");
+// TRANSLATORS: the shard K/N no result file is
+constexpr char MissingText[] = N_("shard %d/%d missing");
+constexpr char NoShardText[] = N_("no shard named");
+constexpr char NotStoredText[] =
+    N_("not every result was stored; run the merge again for the rest");
 
 // All of one depth and one count, when not each file with its own.
 int CheckSameRun(const std::vector<ShardFile>& shards, const std::vector<std::string>& paths,
@@ -30,10 +39,12 @@ int CheckSameRun(const std::vector<ShardFile>& shards, const std::vector<std::st
         return 1;
     }
     for (std::size_t k = 0; k < shards.size(); ++k) {
-        fault += paths[k] + ": depth " + std::to_string(shards[k].Header.Depth) + ", shard " +
-                 ShardName(shards[k].Header.Index, shards[k].Header.Count) + "\n";
+        const ShardHeader& h = shards[k].Header;
+        fault +=
+            platform::Format(platform::Tr(RunOfText), paths[k].c_str(), h.Depth, h.Index, h.Count) +
+            "\n";
     }
-    fault += "the shards are not of one run\n";
+    fault += std::string(platform::Tr(NotOneRunText)) + "\n";
     return 0;
 }
 
@@ -45,15 +56,16 @@ int CheckWholeSet(const std::vector<ShardFile>& shards, const std::vector<std::s
     for (std::size_t k = 0; k < shards.size(); ++k) {
         std::string& first = owner[static_cast<std::size_t>(shards[k].Header.Index)];
         if (!first.empty()) {
-            fault += "shard " + ShardName(shards[k].Header.Index, count) + " twice: " + first +
-                     " and " + paths[k] + "\n";
+            fault += platform::Format(platform::Tr(TwiceText), shards[k].Header.Index, count,
+                                      first.c_str(), paths[k].c_str()) +
+                     "\n";
         } else {
             first = paths[k];
         }
     }
     for (std::int32_t index = 1; index <= count; ++index) {
         if (owner[static_cast<std::size_t>(index)].empty()) {
-            fault += "shard " + ShardName(index, count) + " missing\n";
+            fault += platform::Format(platform::Tr(MissingText), index, count) + "\n";
         }
     }
     return fault.empty() ? 1 : 0;
@@ -62,7 +74,7 @@ int CheckWholeSet(const std::vector<ShardFile>& shards, const std::vector<std::s
 int ReadShards(const std::vector<std::string>& paths, std::vector<ShardFile>& shards,
                std::string& fault) {
     if (paths.empty()) {
-        fault = "no shard named\n";
+        fault = std::string(platform::Tr(NoShardText)) + "\n";
         return 0;
     }
     shards.assign(paths.size(), {});
@@ -116,7 +128,7 @@ int MergeShards(const std::vector<std::string>& paths, std::string& fault) {
     engine::LevelMode = engine::LevelFixedDepth;
     engine::SearchDepth = shards[0].Header.Depth;
     if (Store(book, InFileOrder(shards)) == 0) {
-        fault = "not every result was stored; run the merge again for the rest";
+        fault = platform::Tr(NotStoredText);
         return 0;
     }
     return 1;

@@ -9,6 +9,7 @@
 #include "engine/think.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/text_catalog.h"
 #include "record/game_analysis.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
@@ -148,40 +149,55 @@ void HintCommand() {
 }
 
 struct CommandWord {
-    const char* Word;
+    const char* German;
+    const char* English;  // acts as well when English words are chosen; nullptr: none
     void (*Action)();
 };
 
-// Compared in this order; the first equal word acts.
+// Compared in this order; the first equal word acts. An English word is no German word of
+// another meaning and no move text (it holds no digit and names no piece and square), so it
+// takes nothing from a German player or a typed move.
 const CommandWord CommandWords[] = {
-    {"SP", ComputerMoves},
-    {" ", ComputerMoves},
-    {"EN", EndProgram},
-    {"AN", NewGameCommand},
-    {"BD", RotateBoard},
-    {"DR", TogglePrinter},
-    {"BUCHAN", BookOn},
-    {"BUCHAUS", BookOff},
-    {"MZ", ToggleComputer},
-    {"ZU", record::TakeBack},
-    {"DS", record::PrintPosition},
-    {"ST", engine::AskDepth},
-    {"FZ", engine::AskFixedTime},
-    {"DZ", engine::AskAverageTime},
-    {"ELO", engine::AskElo},
-    {"AS", engine::ChooseAnalysis},
-    {"WB", ChooseBookCommand},
-    {"TON", ToggleSound},
-    {"INFO", ToggleInfo},
-    {"BEWERTE", EvaluateBook},
-    {"KA", ToggleCoordinates},
-    {"IB", book::AppendGameLine},
-    {"LP", record::LoadLastGame},
-    {"FEN", ShowFen},
-    {"TIPP", HintCommand},
-    {"PA", record::AnalyseGame},
-    {"GR", record::ToggleGraph},
+    {"SP", "GO", ComputerMoves},
+    {" ", nullptr, ComputerMoves},
+    {"EN", "QUIT", EndProgram},
+    {"AN", "NEW", NewGameCommand},
+    {"BD", "FLIP", RotateBoard},
+    {"DR", "PRINTER", TogglePrinter},
+    {"BUCHAN", "BOOKON", BookOn},
+    {"BUCHAUS", "BOOKOFF", BookOff},
+    {"MZ", "COMPUTER", ToggleComputer},
+    {"ZU", "UNDO", record::TakeBack},
+    {"DS", "PRINTPOS", record::PrintPosition},
+    {"ST", "DEPTH", engine::AskDepth},
+    {"FZ", "TIME", engine::AskFixedTime},
+    {"DZ", "AVERAGE", engine::AskAverageTime},
+    {"ELO", "ELO", engine::AskElo},
+    {"AS", "ANALYSIS", engine::ChooseAnalysis},
+    {"WB", "BOOK", ChooseBookCommand},
+    {"TON", "SOUND", ToggleSound},
+    {"INFO", "INFO", ToggleInfo},
+    {"BEWERTE", "EVALUATE", EvaluateBook},
+    {"KA", "COORDS", ToggleCoordinates},
+    {"IB", "ADDLINE", book::AppendGameLine},
+    {"LP", "LOAD", record::LoadLastGame},
+    {"FEN", "FEN", ShowFen},
+    {"TIPP", "HINT", HintCommand},
+    {"PA", "REVIEW", record::AnalyseGame},
+    {"GR", "GRAPH", record::ToggleGraph},
 };
+
+// The word that text (upper case) names in the chosen language, or nullptr.
+const CommandWord* FindWord(const std::string& text) {
+    const bool english = platform::EnglishWords();
+    for (const CommandWord& command : CommandWords) {
+        if (text == command.German ||
+            (english && command.English != nullptr && text == command.English)) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
 
 // The side that has just moved pays the time since the last game move; the game's first
 // half-move costs nothing.
@@ -227,13 +243,20 @@ void PlayUserMove(const std::string& text) {
 
 void Dispatch(const std::string& commandText) {
     std::string text = rules::UpperCaseText(commandText);
-    for (const CommandWord& command : CommandWords) {
-        if (text == command.Word) {
-            command.Action();
-            return;
-        }
+    const CommandWord* command = FindWord(text);
+    if (command != nullptr) {
+        command->Action();
+        return;
     }
     PlayUserMove(text);
+}
+
+std::string ShownCommandWord(const std::string& word) {
+    const CommandWord* command = FindWord(rules::UpperCaseText(word));
+    if (!platform::EnglishWords() || command == nullptr || command->English == nullptr) {
+        return word;
+    }
+    return rules::LowerCaseText(command->English);
 }
 
 }  // namespace shell

@@ -131,7 +131,7 @@ void BoardClick(Point press, Point release) {
     ShowCommandText(CommandText);
 }
 
-// The word of menu row k, or nullptr for the blank rows.
+// The German word of menu row k, or nullptr for the blank rows.
 const char* MenuWord(int k) {
     static const char* const Words[16] = {nullptr, "an",    "mz",    " ",     "ka", "bd",
                                           "ton",   "dr",    "ds",    nullptr, "wb", nullptr,
@@ -149,7 +149,7 @@ void MenuClick(Point press, Point release) {
             if (word == nullptr) {
                 return;
             }
-            Complete(word);
+            Complete(ShownCommandWord(word));
             if (k != screen::ThinkItem) {
                 ShowCommandText(CommandText);
             }
@@ -217,9 +217,9 @@ void ClassifyClick(Point press, Point release) {
     } else if (In(press, screen::ReplayRowRect)) {
         ReplayClick(press, release);
     } else if (BothIn(press, release, screen::GraphRect)) {
-        Complete("gr");
+        Complete(ShownCommandWord("gr"));
     } else if (BothIn(press, release, screen::CloseBoxRect)) {
-        Complete("en");
+        Complete(ShownCommandWord("en"));
         ShowCommandText(CommandText);
     }
 }

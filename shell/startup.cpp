@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "platform/text_catalog.h"
 #include "record/game_analysis.h"
 #include "record/game_file.h"
 #include "record/game_load.h"
@@ -30,9 +31,10 @@ namespace shell {
 
 namespace {
 
-inline constexpr char NoVgaText[] = "Keine VGA-Grafikkarte gefunden !";
+inline constexpr char NoVgaText[] = N_("Keine VGA-Grafikkarte gefunden !");
 
-inline constexpr char NumberUnreadableText[] = "Partienummer unlesbar: ";
+// TRANSLATORS: width 78, the message row; %s is the game number as it was given
+inline constexpr char NumberUnreadableText[] = N_("Partienummer unlesbar: \"%s\"");
 
 std::vector<std::string> StartArguments;  // the command line, loaded once the screen is drawn
 
@@ -63,6 +65,7 @@ void SetSettingDefaults() {
 }
 
 void ResetProgram() {
+    platform::ResetLanguage();
     devices::MouseInit();
     screen::ThickBevel = true;
     SetSettingDefaults();
@@ -94,7 +97,8 @@ void LoadArguments(const std::vector<std::string>& arguments) {
     }
     std::int32_t number = record::LastGame;
     if (arguments.size() > 1 && ReadGameNumber(arguments[1], number) == 0) {
-        record::RefuseLoad(NumberUnreadableText + ("\"" + arguments[1] + "\""));
+        record::RefuseLoad(
+            platform::Format(platform::Tr(NumberUnreadableText), arguments[1].c_str()));
         return;
     }
     record::LoadGameFile(arguments[0], number);
@@ -125,7 +129,7 @@ int ProgramMain(const std::vector<std::string>& arguments) {
     record::UseGamesFile();
     if (!platform::OpenScreen()) {
         platform::ConsoleWriteLine("");
-        platform::ConsoleWriteLine(NoVgaText);
+        platform::ConsoleWriteLine(platform::Tr(NoVgaText));
         return 0;
     }
     platform::ArmBreakKey(true);

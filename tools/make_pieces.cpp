@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "platform/text_catalog.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ using Picture = std::vector<std::string>;
 const char* const PieceOrder[12] = {"king", "queen", "knight", "bishop", "rook",  "pawn",
                                     "pawn", "rook",  "bishop", "knight", "queen", "king"};
 
+// TRANSLATORS: said of a file named before it
+inline constexpr char CannotReadText[] = N_("cannot be read");
+
+// WHERE names the file (and line), WHAT says what is wrong with it.
 bool Fail(const std::string& where, const std::string& what) {
     std::cerr << "makepieces: " << where << ": " << what << "\n";
     return false;
@@ -46,7 +51,7 @@ bool ParseColour(const std::string& word, int& colour) {
 bool ReadLegend(const std::string& path, std::map<char, Colours>& legend) {
     std::ifstream file(path);
     if (!file) {
-        return Fail(path, "cannot be read");
+        return Fail(path, platform::Tr(CannotReadText));
     }
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
@@ -58,7 +63,10 @@ bool ReadLegend(const std::string& path, std::map<char, Colours>& legend) {
         Colours colours{};
         if (!(in >> symbol >> white >> black) || symbol.size() != 1 ||
             !ParseColour(white, colours.White) || !ParseColour(black, colours.Black)) {
-            return Fail(path + ":" + std::to_string(number), "expected: CHARACTER WHITE BLACK");
+            return Fail(path + ":" + std::to_string(number),
+                        // TRANSLATORS: a legend line's form: a character and its two colours
+                        // (0 to 15, or "square")
+                        platform::Tr("expected: CHARACTER WHITE BLACK"));
         }
         legend[symbol[0]] = colours;
     }
@@ -68,7 +76,7 @@ bool ReadLegend(const std::string& path, std::map<char, Colours>& legend) {
 bool ReadPicture(const std::string& path, const std::map<char, Colours>& legend, Picture& rows) {
     std::ifstream file(path);
     if (!file) {
-        return Fail(path, "cannot be read");
+        return Fail(path, platform::Tr(CannotReadText));
     }
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
@@ -77,17 +85,20 @@ bool ReadPicture(const std::string& path, const std::map<char, Colours>& legend,
         }
         std::string where = path + ":" + std::to_string(number);
         if (static_cast<int>(line.size()) != PictureSize) {
-            return Fail(where, "a row must have 31 characters");
+            return Fail(where, platform::Tr("a row must have 31 characters"));
         }
         for (char c : line) {
             if (legend.find(c) == legend.end()) {
-                return Fail(where, std::string("character '") + c + "' is not in the legend");
+                return Fail(
+                    where,
+                    // TRANSLATORS: %c is the character of the picture
+                    platform::Format(platform::Tr("character '%c' is not in the legend"), c));
             }
         }
         rows.push_back(line);
     }
     if (static_cast<int>(rows.size()) != PictureSize) {
-        return Fail(path, "a picture must have 31 rows");
+        return Fail(path, platform::Tr("a picture must have 31 rows"));
     }
     return true;
 }
@@ -127,8 +138,9 @@ bool WriteImages(const std::string& dir, const std::map<char, Colours>& legend,
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ChooseStartLanguage();
     if (argc != 3) {
-        std::cerr << "usage: makepieces SOURCE_DIR OUTPUT\n";
+        std::cerr << platform::Tr("usage: makepieces SOURCE_DIR OUTPUT\n");
         return 2;
     }
     std::string dir = argv[1];
@@ -138,7 +150,8 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     if (!out) {
-        Fail(argv[2], "cannot be written");
+        // TRANSLATORS: said of a file named before it
+        Fail(argv[2], platform::Tr("cannot be written"));
         return 1;
     }
     if (!WriteImages(dir, legend, out) || !out.flush()) {

@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
+#include "platform/text_catalog.h"
 #include "platform/workers.h"
 #include "rules/game_state.h"
 #include "screen/info_panels.h"
@@ -33,17 +34,32 @@ namespace {
 constexpr int MaxWorkers = 256;
 constexpr int MaxDepth = 29;  // from 30 on the level means a time per move
 
+inline constexpr char UsageText[] = N_(
+    // TRANSLATORS: the program's name and the options (-t, -e, -j, --shard, -o, --merge,
+    // --verify, --sample) stay as they are; the words in capitals name what is given
+    "usage: makebook LINES.txt BOOK.fbk\n"
+    "       makebook -t BOOK.fbk [LINES.txt]\n"
+    "       makebook -e DEPTH [-j WORKERS] [--shard K/N -o SHARD.res]\n"
+    "       makebook --merge SHARD.res...\n"
+    "       makebook --verify SHARD.res --sample P [-j WORKERS]\n");
+// TRANSLATORS: %s is a file's name
+inline constexpr char CannotReadText[] = N_("cannot read %s");
+// TRANSLATORS: %s is a file's name, or "standard output"
+inline constexpr char CannotWriteText[] = N_("cannot write %s");
+inline constexpr char CannotReplaceText[] = N_("cannot write (any old file is kept) %s");
+// TRANSLATORS: the book file's name and the number of lines in it
+inline constexpr char LinesText[] = N_("%s: %zu lines");
+// TRANSLATORS: the book file's name, the lines in it, the lines left out
+inline constexpr char LinesRefusedText[] = N_("%s: %zu lines, %zu refused");
+
 int Usage() {
-    std::cerr << "usage: makebook LINES.txt BOOK.fbk\n"
-                 "       makebook -t BOOK.fbk [LINES.txt]\n"
-                 "       makebook -e DEPTH [-j WORKERS] [--shard K/N -o SHARD.res]\n"
-                 "       makebook --merge SHARD.res...\n"
-                 "       makebook --verify SHARD.res --sample P [-j WORKERS]\n";
+    std::cerr << platform::Tr(UsageText);
     return 2;
 }
 
-int Fail(const std::string& what, const std::string& path) {
-    std::cerr << "makebook: " << what << " " << path << "\n";
+// FORMAT's %s is the file's name.
+int Fail(const char* format, const std::string& path) {
+    std::cerr << "makebook: " << platform::Format(platform::Tr(format), path.c_str()) << "\n";
     return 1;
 }
 
@@ -52,7 +68,7 @@ int Fail(const std::string& what, const std::string& path) {
 int MakeBook(const std::string& textPath, const std::string& bookPath) {
     std::string text;
     if (platform::ReadWholeFile(textPath, text) == 0) {
-        return Fail("cannot read", textPath);
+        return Fail(CannotReadText, textPath);
     }
     std::istringstream in(text);
     std::vector<book::BookRecord> records;
@@ -62,16 +78,17 @@ int MakeBook(const std::string& textPath, const std::string& bookPath) {
         std::cerr << textPath << ": " << error << "\n";
     }
     if (records.size() > static_cast<std::size_t>(book::MaxBookRecords)) {
-        return Fail("nothing written to", bookPath);
+        // TRANSLATORS: %s is the book file's name
+        return Fail(N_("nothing written to %s"), bookPath);
     }
     if (book::WriteBookFile(bookPath, records) == 0) {
-        return Fail("cannot write (any old file is kept)", bookPath);
+        return Fail(CannotReplaceText, bookPath);
     }
-    std::cout << bookPath << ": " << records.size() << " lines";
-    if (clean == 0) {
-        std::cout << ", " << errors.size() << " refused";
-    }
-    std::cout << "\n";
+    const std::string made =
+        clean == 1 ? platform::Format(platform::Tr(LinesText), bookPath.c_str(), records.size())
+                   : platform::Format(platform::Tr(LinesRefusedText), bookPath.c_str(),
+                                      records.size(), errors.size());
+    std::cout << made << "\n";
     return clean == 1 ? 0 : 1;
 }
 
@@ -79,17 +96,16 @@ int MakeBook(const std::string& textPath, const std::string& bookPath) {
 int WriteText(const std::string& bookPath, const std::string& textPath) {
     std::ostringstream out;
     if (book::WriteVariationText(bookPath, out) == 0) {
-        return Fail("cannot read", bookPath);
+        return Fail(CannotReadText, bookPath);
     }
     if (!textPath.empty()) {
-        return platform::ReplaceFile(textPath, out.str()) == 1
-                   ? 0
-                   : Fail("cannot write (any old file is kept)", textPath);
+        return platform::ReplaceFile(textPath, out.str()) == 1 ? 0
+                                                               : Fail(CannotReplaceText, textPath);
     }
     const std::string bytes = out.str();
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
     if (!written || std::fflush(stdout) != 0 || std::fclose(stdout) != 0) {
-        return Fail("cannot write", "standard output");
+        return Fail(CannotWriteText, platform::Tr("standard output"));
     }
     return 0;
 }
@@ -182,14 +198,16 @@ int EvaluateAtDepth(const std::vector<std::string>& args) {
     }
     std::FILE* evaluated = platform::OpenUserFile("gesamt.fbk", "r+b");
     if (evaluated == nullptr) {
-        return Fail("cannot open for evaluation", "gesamt.fbk");
+        // TRANSLATORS: %s is the book file's name
+        return Fail(N_("cannot open for evaluation %s"), "gesamt.fbk");
     }
     std::fclose(evaluated);
     UseFixedDepth(depth);
     const int complete =
         workers == 1 ? shell::EvaluateBookFile() : shell::EvaluateBookFileInWorkers(workers);
     if (complete == 0) {
-        std::cerr << "makebook: not every record was evaluated; run again for the rest\n";
+        std::cerr << "makebook: "
+                  << platform::Tr("not every record was evaluated; run again for the rest") << "\n";
         return 1;
     }
     return 0;
@@ -224,6 +242,7 @@ int Verify(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    platform::ChooseStartLanguage();
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::ScreenShown = false;

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/surface.h"
+#include "platform/text_catalog.h"
 #include "platform/workers.h"
 #include "record/game_analysis.h"
 #include "record/game_load.h"
@@ -36,6 +37,14 @@ constexpr std::int32_t MillisecondsPerHundredth = 10;
 constexpr int MoveBits = 8;  // a move in an answer: From, To and Promotion a byte each
 constexpr int MoveByte = 0xFF;
 constexpr char Blanks[] = " \t\r\n";
+
+inline constexpr char UsageText[] = N_(
+    // TRANSLATORS: the program's name and the options (--depth, --movetime, -j, -o, --graph)
+    // stay as they are; the words in capitals name what is given
+    "usage: rochadix-analyse FILE.pgn [N] [--depth D | --movetime MS] [-j N]\n"
+    "                        [-o OUT.pgn] [--graph OUT.png]\n");
+// TRANSLATORS: %s is a file's name
+inline constexpr char CannotWriteText[] = N_("cannot write %s");
 
 struct Options {
     std::string Input;
@@ -63,9 +72,14 @@ std::vector<std::int32_t> TaskGame;  // by task: the game's index
 std::int32_t AnswersSeen = 0;
 
 int Usage() {
-    std::cerr << "usage: rochadix-analyse FILE.pgn [N] [--depth D | --movetime MS] [-j N]\n"
-                 "                        [-o OUT.pgn] [--graph OUT.png]\n";
+    std::cerr << platform::Tr(UsageText);
     return 2;
+}
+
+// A message on standard error after the program's name; FORMAT is looked up.
+template <typename... Values>
+void Say(const char* format, Values... values) {
+    std::cerr << "rochadix-analyse: " << platform::Format(platform::Tr(format), values...) << "\n";
 }
 
 bool ReadNumber(const std::string& text, std::int32_t least, std::int32_t most,
@@ -174,7 +188,10 @@ void TakeAnswer(const platform::WorkerAnswer& answer) {
     Game& game = Games[static_cast<std::size_t>(TaskGame[static_cast<std::size_t>(answer.Task)])];
     game.Answers[static_cast<std::size_t>(answer.Task - game.FirstTask)] = answer;
     ++AnswersSeen;
-    std::fprintf(stderr, "\rrochadix-analyse: %d/%zu positions", AnswersSeen, TaskGame.size());
+    const std::string count = platform::Format(
+        // TRANSLATORS: positions searched so far and of all; rewritten in place as they come
+        platform::Tr("%d/%zu positions"), AnswersSeen, TaskGame.size());
+    std::fprintf(stderr, "\rrochadix-analyse: %s", count.c_str());
 }
 
 std::vector<std::int32_t> MakeTasks() {
@@ -253,10 +270,11 @@ int WriteAll() {
     for (std::size_t g = 0; g < Games.size(); ++g) {
         out += AnnotatedGame(Games[g]);
         if (!Games[g].Loaded) {
-            std::cerr << "rochadix-analyse: game " << g + 1 << " not analysed\n";
+            // TRANSLATORS: %zu is the game's number in the file, counted from 1
+            Say(N_("game %zu not analysed"), g + 1);
             failed = 1;
         } else if (!Chosen.Graph.empty() && WriteGraph(Games[g], GraphPath(g)) == 0) {
-            std::cerr << "rochadix-analyse: cannot write " << GraphPath(g) << "\n";
+            Say(CannotWriteText, GraphPath(g).c_str());
             failed = 1;
         }
     }
@@ -265,7 +283,7 @@ int WriteAll() {
         return written && std::fflush(stdout) == 0 ? failed : 1;
     }
     if (platform::ReplaceFile(Chosen.Output, out) == 0) {
-        std::cerr << "rochadix-analyse: cannot write " << Chosen.Output << "\n";
+        Say(CannotWriteText, Chosen.Output.c_str());
         return 1;
     }
     return failed;
@@ -274,6 +292,7 @@ int WriteAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::ChooseStartLanguage();
     platform::UseHeadless();
     platform::HeadlessReset();
     platform::ScreenShown = false;
@@ -285,11 +304,13 @@ int main(int argc, char** argv) {
     }
     std::string text;
     if (platform::ReadWholeFile(Chosen.Input, text) == 0) {
-        std::cerr << "rochadix-analyse: cannot read " << Chosen.Input << "\n";
+        // TRANSLATORS: %s is a file's name
+        Say(N_("cannot read %s"), Chosen.Input.c_str());
         return 1;
     }
     if (ReadGames(text) == 0) {
-        std::cerr << "rochadix-analyse: no game in " << Chosen.Input << "\n";
+        // TRANSLATORS: %s is a file's name
+        Say(N_("no game in %s"), Chosen.Input.c_str());
         return 1;
     }
     const std::vector<std::int32_t> tasks = MakeTasks();
@@ -299,7 +320,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "\n");
     const int written = WriteAll();
     if (complete == 0) {
-        std::cerr << "rochadix-analyse: not every position was analysed\n";
+        Say(N_("not every position was analysed"));
         return 1;
     }
     return written;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devices/sound.h"
+#include "platform/text_catalog.h"
 #include "platform/web/web_page.h"
 #include "record/game_analysis.h"
 #include "record/pgn_write.h"
@@ -47,6 +48,7 @@ void KeepGame() {
 // a returned code would be lost: the end goes through exit, which the page hears of.
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    platform::ChooseStartLanguage();
     if (!arguments.empty() && arguments[0] == "bench") {
         std::exit(RunBench());
     }

@@ -5,9 +5,10 @@
 // a full-HD window, stays live while the computer thinks (the space bar stops it), sleeps
 // while it waits, shares the clipboard, ends on "EN" and on the close box with a restart
 // offered, adds game files from the disk and opens their games, gives a hint, analyses the
-// game and draws its graph as the window does, and runs the bench to its signature. On a phone, upright and sideways, it is played by touch and the input line.
-// The site holds only its own files, starts offline once visited, and explains itself when
-// opened from the disk.
+// game and draws its graph as the window does, and runs the bench to its signature. On a phone,
+// upright and sideways, it is played by touch and the input line. It speaks German unless
+// ?lang=en or its switch chooses English, which it remembers. The site holds only its own
+// files, starts offline once visited, and explains itself when opened from the disk.
 //   node page_test.mjs SITE_DIR ROCHADIX_BINARY DATA_DIR WORK_DIR
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
@@ -52,6 +53,20 @@ function headlessReference() {
   return { title: png('title.png'), board: png('board.png'), answer: png('answer.png'),
            depth: png('depth.png'),
            pasted: png('pasted.png'), variations: readFileSync(join(dir, 'gesamt.txt'), 'latin1') };
+}
+
+// The title and the board in English, as the headless backend shows them.
+function englishReference() {
+  const dir = join(work, 'headless-english');
+  rmSync(dir, { recursive: true, force: true });
+  mkdirSync(dir, { recursive: true });
+  writeFileSync(join(dir, 'script.txt'),
+                ['snapshot title.png', 'key space', 'snapshot board.png', 'type en\\r'].join('\n') +
+                '\n');
+  execFileSync(binary, [], { cwd: dir, env: { ...process.env, ROCHADIX_VIDEO: 'headless',
+    ROCHADIX_INPUT: 'script.txt', ROCHADIX_DATA: dataDir, ROCHADIX_LANG: 'en' } });
+  const png = name => readFileSync(join(dir, name)).toString('base64');
+  return { title: png('title.png'), board: png('board.png') };
 }
 
 // A game with a bishop left hanging (2. Ba6??), analysed at depth 2 and shown as a graph, then
@@ -462,6 +477,58 @@ async function hintAndAnalysis(browser, url, reference, errors) {
   await context.close();
 }
 
+// The page's own texts: its language, the buttons, the input line, the loading bar, the files.
+const GermanPage = ['de', 'Partie herunterladen', 'Buch oder Partien laden \u2026',
+  'Befehl oder Zug, etwa e2e4', 'Rochadix wird geladen \u2026', 'Neu starten',
+  'Noch keine gespeicherten Dateien.'];
+const EnglishPage = ['en', 'Download the game', 'Load a book or games \u2026',
+  'Command or move, e.g. e2e4', 'Loading Rochadix \u2026', 'Start again', 'No saved files yet.'];
+
+async function pageTexts(page) {
+  await page.waitForFunction(() => document.getElementById('dateien').textContent !== '',
+                             { timeout: 10000 });
+  return page.evaluate(() => [document.documentElement.lang,
+    ...['#partie', 'label[for=laden]'].map(s => document.querySelector(s).textContent),
+    document.getElementById('eingabe').placeholder,
+    ...['#fortschritt div', '#neustart', '#dateien'].map(s =>
+        document.querySelector(s).textContent)]);
+}
+
+async function checkPageTexts(page, want, what) {
+  const have = await pageTexts(page);
+  check(JSON.stringify(have) === JSON.stringify(want), `${what}: the page reads ${have}`);
+}
+
+// ?lang=en: the program's title and menu in English, as the headless backend shows them in
+// English, and the page's own texts; the choice outlives a reload without it, and the switch
+// brings German back. From the disk the page explains itself in English too.
+async function languages(browser, url, reference, english, errors) {
+  check(english.title !== reference.title && english.board !== reference.board,
+        'the English title and board are the German ones');
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', error => errors.push(error.message));
+  await page.setViewport({ width: 800, height: 600 });
+  await page.goto(url + '?lang=en');
+  await waitForPicture(page, english.title, WholeScreen, 'English: title screen');
+  await checkPageTexts(page, EnglishPage, 'English');
+  await page.keyboard.press('Space');
+  await waitForPicture(page, english.board, WholeScreen, 'English: board and menu');
+  await page.goto(url);
+  await waitForPicture(page, english.title, WholeScreen, 'English: title after a reload');
+  await checkPageTexts(page, EnglishPage, 'English after a reload');
+  check(await page.$eval('#sprache', choice => choice.value) === 'en', 'the switch is not on en');
+  await Promise.all([page.waitForNavigation(), page.select('#sprache', 'de')]);
+  await waitForPicture(page, reference.title, WholeScreen, 'German again: title screen');
+  await checkPageTexts(page, GermanPage, 'German again');
+  await page.goto(url);
+  await waitForPicture(page, reference.title, WholeScreen, 'German kept: title screen');
+  await page.goto('file://' + join(site, 'index.html') + '?lang=en');
+  check(/needs a web server/.test(await page.evaluate(() => document.body.textContent)),
+        'the page from the disk does not explain itself in English');
+  await context.close();
+}
+
 function check(condition, what) {
   if (!condition) throw new Error(what);
 }
@@ -484,6 +551,7 @@ try {
 
   await page.goto(url);
   await waitForPicture(page, reference.title, WholeScreen, 'title screen');
+  await checkPageTexts(page, GermanPage, 'German without a choice');
   await checkKeyCodes(page);
   await page.keyboard.press('Space');
   await waitForPicture(page, reference.board, WholeScreen, 'board after a key');
@@ -647,6 +715,7 @@ try {
   await phoneSideways(browser, url, reference, errors);
   await hintAndAnalysis(browser, url, { ...analysisReference(), title: reference.title,
                                         board: reference.board }, errors);
+  await languages(browser, url, reference, englishReference(), errors);
 
   // Opened from the disk, the page says what it needs.
   await page.goto('file://' + join(site, 'index.html'));
