@@ -14,6 +14,7 @@
 #include "engine/think.h"
 #include "engine/think_observer.h"
 #include "engine/transposition.h"
+#include "rules/capture_gen.h"
 #include "rules/make_move.h"
 #include "rules/movegen.h"
 #include "rules/piece_sets.h"
@@ -315,16 +316,13 @@ int Quiesce(int alpha, int beta, int v) {
         return v;
     }
     alpha = std::max(alpha, v);
-    rules::GenerateMoves(0);
+    rules::GenerateCaptures();
     ScoreList(nullptr);
     const int illegal = -(MateValue - (Ply + 1));
     int best = v;
     int l;
     while ((l = PickBest()) >= 0) {
         const rules::Move& m = MoveStack[l];
-        if (m.Castling != rules::NoCastling) {
-            continue;
-        }
         // A capture that cannot reach alpha is left out; its hope still bounds the result.
         const int hope = v + rules::MaterialValue[m.Captured] + DeltaMargin;
         if (m.Promotion == 0 && hope <= alpha) {

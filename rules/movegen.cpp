@@ -12,10 +12,6 @@ namespace rules {
 
 namespace {
 
-inline constexpr char StackOverflowText[] =
-    " FEHLER: Zugstapel \x9A"
-    "berlauf";
-
 // The list is written through a local pointer and MoveCount set once at the end: the entries'
 // 16-bit stores would otherwise make the compiler reload MoveCount, SideToMove and the Board
 // after each one. The side to move S and whether quiet moves count (Full) are fixed per list.

@@ -5,6 +5,11 @@
 
 namespace rules {
 
+// The console line of the fatal stop when a list would run past the end of the MoveStack.
+inline constexpr char StackOverflowText[] =
+    " FEHLER: Zugstapel \x9A"
+    "berlauf";
+
 void GenerateMoves(std::int16_t depth);  // depth > 0 all moves, <= 0 captures, promotions, castling
 
 }  // namespace rules
