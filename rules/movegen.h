@@ -11,5 +11,8 @@ inline constexpr char StackOverflowText[] =
     "berlauf";
 
 void GenerateMoves(std::int16_t depth);  // depth > 0 all moves, <= 0 captures, promotions, castling
+// The moves of GenerateMoves(1) that take nothing and promote to nothing, castling among them,
+// in its order, put after the list at Ply and extending it.
+void GenerateQuiets();
 
 }  // namespace rules

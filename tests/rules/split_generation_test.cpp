@@ -1,10 +1,9 @@
-#include "rules/capture_gen.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "rules/capture_gen.h"
 #include "rules/fen.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
@@ -16,11 +15,12 @@ namespace {
 
 using rules::Move;
 
-std::vector<Move> FullGeneratorCaptures() {
-    rules::GenerateMoves(0);
+// The moves of GenerateMoves(depth) that are quiet (nothing taken or promoted) or not.
+std::vector<Move> FullGeneratorMoves(int depth, bool quiet) {
+    rules::GenerateMoves(static_cast<std::int16_t>(depth));
     std::vector<Move> list;
     for (const Move& m : rules_test::ListedMoves()) {
-        if (m.Castling == rules::NoCastling) {
+        if ((m.Captured == 0 && m.Promotion == 0) == quiet) {
             list.push_back(m);
         }
     }
@@ -32,18 +32,31 @@ std::string Describe(const Move& m) {
            " =" + std::to_string(m.Promotion) + " ep" + std::to_string(m.EpSquare);
 }
 
-// Compares the two lists here and, for plies more plies, below every pseudo-legal move; counts
-// the positions compared.
-void CompareBelow(int plies, const std::string& fen, int& compared) {
-    const std::vector<Move> expected = FullGeneratorCaptures();
-    rules::GenerateCaptures();
-    const std::vector<Move> listed = rules_test::ListedMoves();
-    ++compared;
-    ASSERT_EQ(expected.size(), listed.size()) << fen << " at ply " << rules::Ply;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        ASSERT_EQ(Describe(expected[i]), Describe(listed[i])) << fen << " entry " << i;
+void ExpectSameList(const std::vector<Move>& expected, const Move* listed, int count,
+                    const std::string& where) {
+    ASSERT_EQ(static_cast<int>(expected.size()), count) << where;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(Describe(expected[i]), Describe(listed[i])) << where << " entry " << i;
     }
-    if (plies == 0) {
+}
+
+// Compares the lists here and, for plies more plies, below every pseudo-legal move; counts the
+// positions compared.
+void CompareBelow(int plies, const std::string& fen, int& compared) {
+    const std::vector<Move> captures = FullGeneratorMoves(0, false);
+    const std::vector<Move> quiets = FullGeneratorMoves(1, true);
+    const std::string where = fen + " at ply " + std::to_string(rules::Ply);
+    const int start = rules::ListStart[rules::Ply];
+    rules::GenerateCaptures();
+    const int middle = rules::ListStart[rules::Ply + 1];
+    ExpectSameList(captures, &rules::MoveStack[start], middle - start, where + " captures");
+    rules::GenerateQuiets();
+    const int end = rules::ListStart[rules::Ply + 1];
+    ExpectSameList(captures, &rules::MoveStack[start], middle - start, where + " kept");
+    ExpectSameList(quiets, &rules::MoveStack[middle], end - middle, where + " quiets");
+    EXPECT_EQ(end, rules::MoveCount) << where;
+    ++compared;
+    if (testing::Test::HasFatalFailure() || plies == 0) {
         return;
     }
     rules::GenerateMoves(1);
@@ -57,9 +70,11 @@ void CompareBelow(int plies, const std::string& fen, int& compared) {
     }
 }
 
-// Two plies of pseudo-legal moves reach kings left to be taken, promotions by both sides with
-// and without a capture, en-passant captures from either side and pieces on every edge.
-TEST(CaptureGeneration, ListsTheFullGeneratorsCapturesInItsOrder) {
+// The capture list is GenerateMoves(0)'s without castling, the quiet list put after it the rest
+// of GenerateMoves(1)'s, each in the full generator's order. Two plies of pseudo-legal moves
+// reach kings left to be taken, promotions by both sides with and without a capture,
+// en-passant captures from either side, castling both ways and pieces on every edge.
+TEST(SplitGeneration, CapturesAndQuietMovesKeepTheFullGeneratorsOrder) {
     const char* const fens[] = {
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
         "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
