@@ -166,6 +166,9 @@ int PickBest() {
     const int start = PickStart[Ply];
     const int end = rules::ListStart[Ply + 1];
     const int picked = PickCount[Ply]++;
+    if (picked >= end - start) {
+        return -1;
+    }
     int best;
     if (picked == 0) {
         best = FirstPick[Ply];

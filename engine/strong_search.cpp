@@ -291,7 +291,8 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
 bool NullMoveHolds(int beta, int depth) {
     const int cut = depth >= DeepNullMoveDepth ? 3 : 2;
     MakeNullMove();
-    const int s = -Node(-beta, -beta + 1, depth - 1 - cut, Entry::Unknown, false);
+    // Passing leaves both kings as safe as they were: the side to move was not in check.
+    const int s = -Node(-beta, -beta + 1, depth - 1 - cut, Entry::MoverNotInCheck, false);
     UnmakeNullMove();
     return AbortFlag == 0 && s >= beta;
 }
