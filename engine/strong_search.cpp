@@ -160,10 +160,10 @@ int Node(int alpha, int beta, int depth, Entry entry, bool nullAllowed);
 // Child of the move MoveStack[l]: its key, the move made, searched and taken back.
 int SearchMove(int l, int alpha, int beta, int depth, Entry entry) {
     KeyAt[Ply + 1] = KeyAt[Ply] ^ MoveKey(l);
-    rules::MakeMove(l);
     if (depth > 0 && UsesTable) {
-        __builtin_prefetch(ProbeTable(KeyAt[Ply] ^ RightsKey()));
+        __builtin_prefetch(ProbeTable(KeyAt[Ply + 1] ^ RightsKeyAfter(l)));
     }
+    rules::MakeMove(l);
     const int s = -Node(-beta, -alpha, depth, entry, true);
     rules::UnmakeMove(l);
     return s;

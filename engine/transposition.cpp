@@ -151,6 +151,28 @@ std::uint64_t RightsKey() {
     return key;
 }
 
+std::uint64_t RightsKeyAfter(int m) {
+    using rules::KingHome;
+    const rules::Move& move = rules::MoveStack[m];
+    const auto untouched = [&move](int square) {
+        return Untouched(square) && square != move.From && square != move.To;
+    };
+    std::uint64_t key = Keys.EnPassant[move.Captured == 0 ? move.EpSquare : 0];
+    const rules::Square homes[2] = {KingHome(rules::White), KingHome(rules::Black)};
+    for (int c = 0; c < 2; ++c) {
+        if (!untouched(homes[c])) {
+            continue;
+        }
+        if (untouched(homes[c] + rules::KingSideRookStep)) {
+            key ^= Keys.Rights[2 * c];
+        }
+        if (untouched(homes[c] + rules::QueenSideRookStep)) {
+            key ^= Keys.Rights[2 * c + 1];
+        }
+    }
+    return key;
+}
+
 int SetHashSize(std::int32_t megabytes) {
     if (megabytes < LeastHashMegabytes || megabytes > MostHashMegabytes) {
         return 0;
