@@ -1,11 +1,12 @@
 #!/bin/bash
 # The web page's bench (index.html?bench in headless chromium) against the native
-# rochadix-uci's in turns: each run's nodes per second, the best of each and the page's share
-# of native. The program runs on CORE; the browser gets CORE and the one after it, where its
-# compiler works beside the page (held to one core, the browser's low-priority compiler
-# waits behind the page and a first visit runs on the quick compile to the end: BROWSER_CORES=
-# CORE shows that). A visit to the page again in the same browser starts with the optimised
-# code it kept.
+# rochadix-uci's in turns: each run's nodes per second, their medians and the page's share of
+# native (median against median; the range is each run against the native run beside it: the
+# machine's load moves both). The program runs on CORE; the browser gets CORE and the one after
+# it, where its compiler works beside the page (held to one core, the browser's low-priority
+# compiler waits behind the page and a first visit runs longer on the quick compile:
+# BROWSER_CORES=CORE shows that). A visit to the page again in the same browser starts with the
+# optimised code it kept.
 #   bench/web_speed.sh [SITE_DIR] [path/to/rochadix-uci]      RUNS=3 CORE=2 by default
 # Needs chromium and puppeteer-core in build/tests/e2e/web (./test.sh installs both).
 set -euo pipefail
@@ -60,9 +61,17 @@ for ((run = 0; run < runs; run++)); do
     again+=("${visits[1]}")
     native_runs+=($(echo bench | taskset -c "$core" "$native" | sed -n 's/^Total: .* nps //p'))
 done
-best() { printf '%s\n' "$@" | sort -n | tail -1; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# Each run's share against the native run beside it gives the range.
+share_range() {
+    local -n page=$1
+    for ((run = 0; run < runs; run++)); do
+        echo "${page[run]} ${native_runs[run]}"
+    done | awk '{ print $1 / $2 }' | sort -n | awk 'NR == 1 { low = $1 } END { printf "%.2f-%.2f", low, $1 }'
+}
 echo "native nps:          ${native_runs[*]}"
 echo "page, first visit:   ${first[*]}"
 echo "page, next visit:    ${again[*]}"
-awk -v n="$(best "${native_runs[@]}")" -v f="$(best "${first[@]}")" -v a="$(best "${again[@]}")" \
-    'BEGIN { printf "best: native %d, page first visit %d (%.2f), next visit %d (%.2f)\n", n, f, f / n, a, a / n }'
+awk -v n="$(median "${native_runs[@]}")" -v f="$(median "${first[@]}")" -v a="$(median "${again[@]}")" \
+    -v fr="$(share_range first)" -v ar="$(share_range again)" \
+    'BEGIN { printf "median: native %d, page first visit %d (%.2f, runs %s), next visit %d (%.2f, runs %s)\n", n, f, f / n, fr, a, a / n, ar }'

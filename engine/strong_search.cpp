@@ -11,6 +11,7 @@
 #include "engine/score.h"
 #include "engine/search.h"
 #include "engine/search_info.h"
+#include "engine/strong_order.h"
 #include "engine/think.h"
 #include "engine/think_observer.h"
 #include "engine/transposition.h"
@@ -28,11 +29,6 @@ using rules::Ply;
 
 constexpr int DeepestPly = rules::MaxPly - 2;  // a node here is valued, not searched
 constexpr int PollInterval = 500;
-constexpr std::int16_t TableMoveOrder = 30000;
-constexpr std::int16_t CaptureOrder = 20000;
-constexpr std::int16_t FirstKillerOrder = 19000;
-constexpr std::int16_t SecondKillerOrder = 18000;
-constexpr int HistoryLimit = 16000;
 constexpr int AspirationDepth = 4;
 constexpr int AspirationWidth = 30;
 constexpr int FutilityBase = 100;
@@ -58,15 +54,9 @@ std::uint64_t GameKeys[256];             // the game's positions since its last 
 int GameKeyCount;
 std::uint8_t RootReversible;
 std::uint8_t NullSavedReversible[rules::MaxPly + 1];
-MovePair StrongKillers[rules::MaxPly][2];
-std::int16_t History[2][120][120];  // by side (white 0), From and To: quiet moves that cut off
 LadderStep Step;
 bool BudgetArmed;  // the budget counts once the first iteration has ended
 bool UsesTable;
-
-inline int SideIndex() {
-    return rules::SideToMove == rules::White ? 0 : 1;
-}
 
 int Noise() {
     if (Step.Noise == 0) {
@@ -121,137 +111,6 @@ int FromTable(int s) {
     return s < -MateBound ? s + Ply : s;
 }
 
-bool SameSquares(const rules::Move& m, const MovePair& p) {
-    return m.From == p.From && m.To == p.To;
-}
-
-bool IsQuiet(const rules::Move& m) {
-    return m.Captured == 0 && m.Promotion == 0;
-}
-
-bool IsKiller(const rules::Move& m) {
-    return SameSquares(m, StrongKillers[Ply][0]) || SameSquares(m, StrongKillers[Ply][1]);
-}
-
-// Picking at each ply: the first picks are found by a scan, since most cut-offs come with one
-// of them (the first is known from the scoring); then the moves left are sorted once into Order
-// at the ply's own positions.
-constexpr int ScannedPicks = 3;
-std::int16_t PickCount[rules::MaxPly];
-std::int16_t FirstPick[rules::MaxPly];
-std::int16_t Order[rules::MoveStackSize + 1];
-
-int ScanBest(int start, int end) {
-    int best = -1;
-    int top = TriedMoveScore;
-    for (int i = start; i < end; ++i) {
-        if (MoveStack[i].Score > top) {
-            top = MoveStack[i].Score;
-            best = i;
-        }
-    }
-    return best;
-}
-
-// Each untried move as one number, score high and list position low, so that one sort of
-// plain numbers puts the higher scores first and the earlier move first among equals.
-void SortRest(int start, int end) {
-    constexpr int ListLimit = 256;
-    std::uint32_t keys[ListLimit];
-    int n = 0;
-    for (int i = start; i < end && n < ListLimit; ++i) {
-        const int score = MoveStack[i].Score;
-        if (score != TriedMoveScore) {
-            const auto high = static_cast<std::uint32_t>(score - TriedMoveScore);
-            keys[n++] = high << 16 | static_cast<std::uint32_t>(ListLimit - 1 - (i - start));
-        }
-    }
-    std::sort(keys, keys + n, [](std::uint32_t a, std::uint32_t b) { return a > b; });
-    for (int k = 0; k < n; ++k) {
-        Order[start + k] = static_cast<std::int16_t>(start + ListLimit - 1 - (keys[k] & 0xFFFFu));
-    }
-    for (int k = start + n; k < end; ++k) {
-        Order[k] = -1;
-    }
-}
-
-// The untried move of the highest score at this ply, marked tried; -1 when none is left.
-int PickBest() {
-    const int start = rules::ListStart[Ply];
-    const int end = rules::ListStart[Ply + 1];
-    const int picked = PickCount[Ply]++;
-    int best;
-    if (picked == 0) {
-        best = FirstPick[Ply];
-    } else if (picked < ScannedPicks) {
-        best = ScanBest(start, end);
-    } else {
-        if (picked == ScannedPicks) {
-            SortRest(start, end);
-        }
-        const int k = start + picked - ScannedPicks;
-        best = k < end ? Order[k] : -1;
-    }
-    if (best >= 0) {
-        MoveStack[best].Score = TriedMoveScore;
-    }
-    return best;
-}
-
-void ScoreList(const TableEntry* e) {
-    const rules::Side side = rules::SideToMove;
-    const auto& history = History[SideIndex()];
-    const int end = rules::ListStart[Ply + 1];
-    int top = TriedMoveScore;
-    int first = -1;
-    for (int i = rules::ListStart[Ply]; i < end; ++i) {
-        rules::Move& m = MoveStack[i];
-        int score;
-        if (e != nullptr && e->From == m.From && e->To == m.To && e->Promotion == m.Promotion) {
-            score = TableMoveOrder;
-        } else if (!IsQuiet(m)) {
-            const int mover = rules::Board[m.From] * side;
-            score = CaptureOrder + rules::MaterialValue[m.Captured] +
-                    rules::MaterialValue[m.Promotion] - rules::MaterialValue[mover] / 10;
-        } else if (SameSquares(m, StrongKillers[Ply][0])) {
-            score = FirstKillerOrder;
-        } else if (SameSquares(m, StrongKillers[Ply][1])) {
-            score = SecondKillerOrder;
-        } else {
-            score = history[m.From][m.To];
-        }
-        m.Score = static_cast<std::int16_t>(score);
-        if (score > top) {
-            top = score;
-            first = i;
-        }
-    }
-    PickCount[Ply] = 0;
-    FirstPick[Ply] = static_cast<std::int16_t>(first);
-}
-
-void AddHistory(const rules::Move& m, int bonus) {
-    std::int16_t& h = History[SideIndex()][m.From][m.To];
-    const int v = h + bonus - h * std::abs(bonus) / HistoryLimit;
-    h = static_cast<std::int16_t>(std::clamp(v, -HistoryLimit, HistoryLimit));
-}
-
-void RememberCut(int l, int depth, const std::int16_t* quiets, int quietCount) {
-    const rules::Move& m = MoveStack[l];
-    if (!IsQuiet(m)) {
-        return;
-    }
-    if (!SameSquares(m, StrongKillers[Ply][0])) {
-        StrongKillers[Ply][1] = StrongKillers[Ply][0];
-        StrongKillers[Ply][0] = {m.From, m.To};
-    }
-    const int bonus = std::min(depth * depth, HistoryLimit / 4);
-    AddHistory(m, bonus);
-    for (int k = 0; k < quietCount; ++k) {
-        AddHistory(MoveStack[quiets[k]], -bonus);
-    }
-}
-
 bool HasPieces() {
     using rules::PieceSet;
     const rules::Side s = rules::SideToMove;
@@ -301,10 +160,10 @@ int Node(int alpha, int beta, int depth, Entry entry, bool nullAllowed);
 // Child of the move MoveStack[l]: its key, the move made, searched and taken back.
 int SearchMove(int l, int alpha, int beta, int depth, Entry entry) {
     KeyAt[Ply + 1] = KeyAt[Ply] ^ MoveKey(l);
-    rules::MakeMove(l);
     if (depth > 0 && UsesTable) {
-        __builtin_prefetch(ProbeTable(KeyAt[Ply] ^ RightsKey()));
+        __builtin_prefetch(ProbeTable(KeyAt[Ply + 1] ^ RightsKeyAfter(l)));
     }
+    rules::MakeMove(l);
     const int s = -Node(-beta, -alpha, depth, entry, true);
     rules::UnmakeMove(l);
     return s;
@@ -315,16 +174,12 @@ int Quiesce(int alpha, int beta, int v) {
         return v;
     }
     alpha = std::max(alpha, v);
-    rules::GenerateMoves(0);
-    ScoreList(nullptr);
+    OpenCaptureList();
     const int illegal = -(MateValue - (Ply + 1));
     int best = v;
     int l;
-    while ((l = PickBest()) >= 0) {
+    while ((l = NextMove()) >= 0) {
         const rules::Move& m = MoveStack[l];
-        if (m.Castling != rules::NoCastling) {
-            continue;
-        }
         // A capture that cannot reach alpha is left out; its hope still bounds the result.
         const int hope = v + rules::MaterialValue[m.Captured] + DeltaMargin;
         if (m.Promotion == 0 && hope <= alpha) {
@@ -372,9 +227,8 @@ struct Moves {
 };
 
 // The node's moves in order, searched by principal variation with reductions and futility.
-Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const TableEntry* e) {
-    rules::GenerateMoves(static_cast<std::int16_t>(depth));
-    ScoreList(e);
+Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const TableMove& t) {
+    OpenNodeList(t);
     const Entry entry = inCheck ? Entry::MoverInCheck : Entry::MoverNotInCheck;
     const int illegal = -(MateValue - (Ply + 1));
     const int hope = v + FutilityBase + FutilityStep * depth;
@@ -383,7 +237,7 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
     int quietCount = 0;
     Moves r;
     int l;
-    while ((l = PickBest()) >= 0) {
+    while ((l = NextMove()) >= 0) {
         const rules::Move& m = MoveStack[l];
         const bool quiet = IsQuiet(m) && !IsKiller(m);
         if (futile && quiet && r.Legal > 0) {
@@ -407,7 +261,7 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
             }
         }
         if (AbortFlag != 0) {
-            return r;
+            break;
         }
         if (s == illegal) {
             continue;
@@ -421,7 +275,7 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
                 UpdateBestLine(l);
                 if (s >= beta) {
                     RememberCut(l, depth, quiets, quietCount);
-                    return r;
+                    break;
                 }
             }
         }
@@ -429,6 +283,7 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
             quiets[quietCount++] = static_cast<std::int16_t>(l);
         }
     }
+    CloseList();
     return r;
 }
 
@@ -436,7 +291,8 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
 bool NullMoveHolds(int beta, int depth) {
     const int cut = depth >= DeepNullMoveDepth ? 3 : 2;
     MakeNullMove();
-    const int s = -Node(-beta, -beta + 1, depth - 1 - cut, Entry::Unknown, false);
+    // Passing leaves both kings as safe as they were: the side to move was not in check.
+    const int s = -Node(-beta, -beta + 1, depth - 1 - cut, Entry::MoverNotInCheck, false);
     UnmakeNullMove();
     return AbortFlag == 0 && s >= beta;
 }
@@ -490,7 +346,8 @@ int Body(int alpha, int beta, int depth, Entry entry, bool nullAllowed) {
             return 0;
         }
     }
-    const Moves r = SearchMoves(alpha, beta, depth, v, inCheck, hit && e->From != 0 ? e : nullptr);
+    const TableMove t = hit ? TableMove{e->From, e->To, e->Promotion} : TableMove{};
+    const Moves r = SearchMoves(alpha, beta, depth, v, inCheck, t);
     if (AbortFlag != 0) {
         return 0;
     }
@@ -652,11 +509,6 @@ bool Iterate(Root& root) {
             return true;
         }
     }
-}
-
-void ClearOrdering() {
-    std::memset(StrongKillers, 0, sizeof StrongKillers);
-    std::memset(History, 0, sizeof History);
 }
 
 void SetUpThink() {

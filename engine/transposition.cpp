@@ -1,7 +1,12 @@
 #include "engine/transposition.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 namespace engine {
 
@@ -49,7 +54,17 @@ constexpr KeyTables MakeKeys() {
 
 constexpr KeyTables Keys = MakeKeys();
 
-std::vector<TableEntry> Table;
+static_assert(std::is_trivially_copyable_v<TableEntry>, "the table is cleared by memset");
+
+// In huge pages where the system gives them: a probe at random then seldom misses the
+// processor's address cache, which cost more than the entry itself.
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+struct Entries {
+    TableEntry* First = nullptr;
+    std::size_t Count = 0;
+};
+Entries Table;
 std::int32_t TableMegabytes;  // the size the table was made at
 
 // The largest power of two of entries in the size.
@@ -136,6 +151,28 @@ std::uint64_t RightsKey() {
     return key;
 }
 
+std::uint64_t RightsKeyAfter(int m) {
+    using rules::KingHome;
+    const rules::Move& move = rules::MoveStack[m];
+    const auto untouched = [&move](int square) {
+        return Untouched(square) && square != move.From && square != move.To;
+    };
+    std::uint64_t key = Keys.EnPassant[move.Captured == 0 ? move.EpSquare : 0];
+    const rules::Square homes[2] = {KingHome(rules::White), KingHome(rules::Black)};
+    for (int c = 0; c < 2; ++c) {
+        if (!untouched(homes[c])) {
+            continue;
+        }
+        if (untouched(homes[c] + rules::KingSideRookStep)) {
+            key ^= Keys.Rights[2 * c];
+        }
+        if (untouched(homes[c] + rules::QueenSideRookStep)) {
+            key ^= Keys.Rights[2 * c + 1];
+        }
+    }
+    return key;
+}
+
 int SetHashSize(std::int32_t megabytes) {
     if (megabytes < LeastHashMegabytes || megabytes > MostHashMegabytes) {
         return 0;
@@ -145,29 +182,45 @@ int SetHashSize(std::int32_t megabytes) {
 }
 
 void PrepareTable() {
-    if (TableMegabytes == HashMegabytes && !Table.empty()) {
+    if (TableMegabytes == HashMegabytes && Table.First != nullptr) {
         return;
     }
-    Table.assign(EntriesFor(HashMegabytes), TableEntry{});
+    std::free(Table.First);
+    Table = {};
+    // Should the memory be short, a smaller table rather than none.
+    for (std::size_t n = EntriesFor(HashMegabytes); Table.First == nullptr && n != 0; n /= 2) {
+        const std::size_t bytes = (n * sizeof(TableEntry) + HugePage - 1) / HugePage * HugePage;
+        Table = {static_cast<TableEntry*>(std::aligned_alloc(HugePage, bytes)), n};
+#ifdef MADV_HUGEPAGE
+        if (Table.First != nullptr) {
+            madvise(Table.First, bytes, MADV_HUGEPAGE);
+        }
+#endif
+    }
     TableMegabytes = HashMegabytes;
+    ClearTable();
 }
 
 void ClearTable() {
-    std::fill(Table.begin(), Table.end(), TableEntry{});
+    if (Table.First != nullptr) {
+        std::memset(Table.First, 0, Table.Count * sizeof(TableEntry));
+    }
 }
 
 void ClearReachable() {
     const std::size_t n =
-        EntryLimit != 0 ? std::min<std::size_t>(EntryLimit, Table.size()) : Table.size();
-    std::fill(Table.begin(), Table.begin() + static_cast<std::ptrdiff_t>(n), TableEntry{});
+        EntryLimit != 0 ? std::min<std::size_t>(EntryLimit, Table.Count) : Table.Count;
+    if (Table.First != nullptr) {
+        std::memset(Table.First, 0, n * sizeof(TableEntry));
+    }
 }
 
 TableEntry* ProbeTable(std::uint64_t key) {
-    std::uint64_t mask = Table.size() - 1;
+    std::uint64_t mask = Table.Count - 1;
     if (EntryLimit != 0 && EntryLimit - 1 < mask) {
         mask = EntryLimit - 1;
     }
-    return &Table[key & mask];
+    return &Table.First[key & mask];
 }
 
 void StoreEntry(TableEntry* e, std::uint64_t key, int score, int depth, std::uint8_t bound,
@@ -192,8 +245,8 @@ void StoreEntry(TableEntry* e, std::uint64_t key, int score, int depth, std::uin
 void ResetTable() {
     HashMegabytes = DefaultHashMegabytes;
     EntryLimit = 0;
-    Table.clear();
-    Table.shrink_to_fit();
+    std::free(Table.First);
+    Table = {};
     TableMegabytes = 0;
 }
 

@@ -17,6 +17,7 @@ inline constexpr std::uint8_t BoundUpper = 1;
 inline constexpr std::uint8_t BoundLower = 2;
 inline constexpr std::uint8_t BoundExact = 3;
 
+// All bytes 0 is an empty entry: the table is cleared by memset.
 struct TableEntry {
     std::uint32_t Check;  // the key's upper half
     std::int16_t Score;   // mates counted from this position, not from the root
@@ -35,10 +36,11 @@ extern std::uint32_t EntryLimit;
 
 // Keys of pieces on squares, of the side to move, castling rights and en-passant squares.
 std::uint64_t PieceKey(rules::PieceCode piece, int square);
-std::uint64_t BoardKey();      // pieces and side to move of the Board
-std::uint64_t MoveKey(int m);  // BoardKey change of MoveStack[m], read before it is made
-std::uint64_t SideKey();       // BoardKey change of a null move
-std::uint64_t RightsKey();     // castling rights and en-passant square at Ply
+std::uint64_t BoardKey();             // pieces and side to move of the Board
+std::uint64_t MoveKey(int m);         // BoardKey change of MoveStack[m], read before it is made
+std::uint64_t SideKey();              // BoardKey change of a null move
+std::uint64_t RightsKey();            // castling rights and en-passant square at Ply
+std::uint64_t RightsKeyAfter(int m);  // RightsKey after MoveStack[m], read before it is made
 std::uint64_t HistoryBoardKey(const rules::BoardArray& board, rules::Side side);
 
 int SetHashSize(std::int32_t megabytes);  // 1 when it lies in the bounds; made at the next search

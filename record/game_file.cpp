@@ -13,6 +13,7 @@
 namespace record {
 
 std::string GamesFile;
+bool LoadedGameKept = true;
 
 namespace {
 
@@ -46,6 +47,7 @@ bool HasUnkeptMove() {
 
 void ResetGameFile() {
     GamesFile.clear();
+    LoadedGameKept = true;
     KeptMoves.clear();
     KeptStart.clear();
     for (bool& computer : MovedByComputer) {
@@ -56,6 +58,7 @@ void ResetGameFile() {
 void UseGamesFile() {
     const std::string named = platform::EnvironmentText("ROCHADIX_GAMES");
     GamesFile = named.empty() ? DefaultGamesFile : named;
+    LoadedGameKept = platform::EnvironmentText("ROCHADIX_GAME_UNKEPT").empty();
 }
 
 void GameStarted() {
@@ -64,7 +67,12 @@ void GameStarted() {
 }
 
 void GameLoaded() {
-    KeepCurrent();
+    if (LoadedGameKept) {
+        KeepCurrent();
+    } else {
+        GameStarted();
+    }
+    LoadedGameKept = true;
 }
 
 int KeepGame() {

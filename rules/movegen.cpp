@@ -13,13 +13,12 @@ namespace rules {
 
 namespace {
 
-inline constexpr char StackOverflowText[] =
-    N_(" FEHLER: Zugstapel \x9A"
-       "berlauf");
+// Every move; captures, promotions and castling (the quiescence list); quiet moves and castling.
+enum class ListKind { All, Noisy, Quiet };
 
 // The list is written through a local pointer and MoveCount set once at the end: the entries'
 // 16-bit stores would otherwise make the compiler reload MoveCount, SideToMove and the Board
-// after each one. The side to move S and whether quiet moves count (Full) are fixed per list.
+// after each one. The side to move S and the kind of list K are fixed per list.
 inline Move* Append(Move* next, int from, int to, int captured) {
     *next = Move{static_cast<std::int16_t>(from),
                  static_cast<std::int16_t>(to),
@@ -74,15 +73,17 @@ inline Move* AddPawnCapture(Move* next, int from, int to, bool promotes) {
     return promotes ? AddPromotions(next, from, to) : AddCapture<S>(next, from, to, target);
 }
 
-template <Side S, bool Full>
+template <Side S, ListKind K>
 inline Move* GeneratePawn(Move* next, int s) {
     constexpr int ahead = S == White ? 10 : -10;
     const bool promotes = S == White ? s >= 81 : s <= 38;
     const bool onStartRank = S == White ? s <= 38 : s >= 81;
     if (Board[s + ahead] == 0) {
         if (promotes) {
-            next = AddPromotions(next, s, s + ahead);
-        } else if (Full) {
+            if (K != ListKind::Quiet) {
+                next = AddPromotions(next, s, s + ahead);
+            }
+        } else if (K != ListKind::Noisy) {
             next = Append(next, s, s + ahead, 0);
             if (onStartRank && Board[s + 2 * ahead] == 0) {
                 next = Append(next, s, s + 2 * ahead, 0);
@@ -90,18 +91,24 @@ inline Move* GeneratePawn(Move* next, int s) {
             }
         }
     }
+    if (K == ListKind::Quiet) {
+        return next;
+    }
     next = AddPawnCapture<S>(next, s, s + (S == White ? 11 : -11), promotes);
     return AddPawnCapture<S>(next, s, s + (S == White ? 9 : -9), promotes);
 }
 
-template <Side S, bool Full, bool Slides, int Offset>
+template <Side S, ListKind K, bool Slides, int Offset>
 inline Move* Ray(Move* next, int s) {
     for (int to = s + Offset;; to += Offset) {
         const PieceCode target = Board[to];
         if (target != 0) {
+            if (K == ListKind::Quiet) {
+                return next;
+            }
             return HoldsOpposingPiece<S>(target) ? AddCapture<S>(next, s, to, target) : next;
         }
-        if (Full) {
+        if (K != ListKind::Noisy) {
             next = Append(next, s, to, 0);
         }
         if (!Slides) {
@@ -111,27 +118,27 @@ inline Move* Ray(Move* next, int s) {
 }
 
 // The directions in the order of DirectionOffsets, as PieceDirections gives them per type.
-template <Side S, bool Full, bool Slides, int... Offsets>
+template <Side S, ListKind K, bool Slides, int... Offsets>
 inline Move* Rays(Move* next, int s) {
-    ((next = Ray<S, Full, Slides, Offsets>(next, s)), ...);
+    ((next = Ray<S, K, Slides, Offsets>(next, s)), ...);
     return next;
 }
 
-template <Side S, bool Full>
+template <Side S, ListKind K>
 inline Move* GeneratePiece(Move* next, int s, int type) {
     switch (type) {
         case Pawn:
-            return GeneratePawn<S, Full>(next, s);
+            return GeneratePawn<S, K>(next, s);
         case Rook:
-            return Rays<S, Full, true, -1, 10, 1, -10>(next, s);
+            return Rays<S, K, true, -1, 10, 1, -10>(next, s);
         case Bishop:
-            return Rays<S, Full, true, -9, -11, 9, 11>(next, s);
+            return Rays<S, K, true, -9, -11, 9, 11>(next, s);
         case Knight:
-            return Rays<S, Full, false, 19, 21, 12, -8, -19, -21, -12, 8>(next, s);
+            return Rays<S, K, false, 19, 21, 12, -8, -19, -21, -12, 8>(next, s);
         case Queen:
-            return Rays<S, Full, true, -9, -11, 9, 11, -1, 10, 1, -10>(next, s);
+            return Rays<S, K, true, -9, -11, 9, 11, -1, 10, 1, -10>(next, s);
         default:
-            return Rays<S, Full, false, -9, -11, 9, 11, -1, 10, 1, -10>(next, s);
+            return Rays<S, K, false, -9, -11, 9, 11, -1, 10, 1, -10>(next, s);
     }
 }
 
@@ -185,18 +192,21 @@ Move* GenerateCastling(Move* next) {
     return next;
 }
 
-template <Side S, bool Full>
+// The list at Ply; a quiet list goes after the one there already, which it extends.
+template <Side S, ListKind K>
 void GenerateList() {
-    Move* next = &MoveStack[ListStart[Ply]];
+    Move* next = &MoveStack[ListStart[K == ListKind::Quiet ? Ply + 1 : Ply]];
     for (int rowStart = 21; rowStart <= 91; rowStart += 10) {
         unsigned files = OwnFiles(rowStart, S);
         while (files != 0) {
             const int s = rowStart + std::countr_zero(files);
             files &= files - 1;
-            next = GeneratePiece<S, Full>(next, s, Board[s] * S);
+            next = GeneratePiece<S, K>(next, s, Board[s] * S);
         }
     }
-    next = GenerateEnPassant<S>(next);
+    if (K != ListKind::Quiet) {
+        next = GenerateEnPassant<S>(next);
+    }
     next = GenerateCastling<S>(next);
     MoveCount = static_cast<std::int16_t>(next - MoveStack);
     ListStart[Ply + 1] = MoveCount;
@@ -207,9 +217,17 @@ void GenerateList() {
 void GenerateMoves(std::int16_t depth) {
     const bool full = depth > 0;
     if (SideToMove == White) {
-        full ? GenerateList<White, true>() : GenerateList<White, false>();
+        full ? GenerateList<White, ListKind::All>() : GenerateList<White, ListKind::Noisy>();
     } else {
-        full ? GenerateList<Black, true>() : GenerateList<Black, false>();
+        full ? GenerateList<Black, ListKind::All>() : GenerateList<Black, ListKind::Noisy>();
+    }
+}
+
+void GenerateQuiets() {
+    if (SideToMove == White) {
+        GenerateList<White, ListKind::Quiet>();
+    } else {
+        GenerateList<Black, ListKind::Quiet>();
     }
 }
 

@@ -55,6 +55,21 @@ TEST_F(GameFileSession, AGameEndedWithEnGoesOnFromTheFile) {
     EXPECT_NE(std::string::npos, second.find("[PlyCount \"3\"]")) << second;
 }
 
+// The page brings back a game only it held (ROCHADIX_GAME_UNKEPT): it is not in the game file
+// yet, so the program's end puts it there, once; a game loaded from a file stays kept there.
+TEST_F(GameFileSession, AGameOnlyThePageHeldReachesTheFileOnce) {
+    const std::string held = (dir_ / "held.pgn").string();
+    ASSERT_EQ(1, platform::ReplaceFile(held, "1. e4 e5 2. Nf3 Nc6 *\n"));
+    setenv("ROCHADIX_GAME_UNKEPT", "1", 1);
+    ASSERT_EQ(0, Run("key space\ntype en\r\n", {held}));
+    unsetenv("ROCHADIX_GAME_UNKEPT");
+    ASSERT_EQ(0, Run("key space\ntype en\r\n", {games_}));
+    std::string games;
+    ASSERT_EQ(1, platform::ReadWholeFile(games_, games));
+    EXPECT_EQ(games.find("[Event "), games.rfind("[Event ")) << games;
+    EXPECT_NE(std::string::npos, games.find("[PlyCount \"4\"]")) << games;
+}
+
 // A bad argument is refused with a message; the program starts from the initial position.
 TEST_F(GameFileSession, ABadArgumentLeavesTheInitialPosition) {
     testing::internal::CaptureStderr();

@@ -626,7 +626,11 @@ try {
         JSON.stringify(full));
   await page.evaluate(() => document.exitFullscreen());
   await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
-  check((await storedFile(page, 'partien.pgn')).endsWith(kept), 'partien.pgn lacks the game');
+  // The game is not in partien.pgn yet: the program puts it there once, when it ends.
+  const gameCount = text => text.split('[Event ').length - 1;
+  const gamesNow = () => page.evaluate(() => FS.analyzePath('/spiel/partien.pgn').exists ?
+      Array.from(FS.readFile('/spiel/partien.pgn'), b => String.fromCharCode(b)).join('') : '');
+  check(gameCount(await gamesNow()) === 0, 'a reload put the game into partien.pgn');
 
   // A move by dragging; the computer analyses until the space bar, and meanwhile the page
   // draws the search's counters.
@@ -708,6 +712,11 @@ try {
   await page.reload();
   await waitForPicture(page, reference.title, WholeScreen, 'title screen offline');
   await page.setOfflineMode(false);
+  // The game went on after the reload until a new one began: the game file holds it once,
+  // whole; the new one is still only on the board.
+  const grown = await gamesNow();
+  check(gameCount(grown) === 1 && /2\. d4 [^]*2\.\.\. cxd4/.test(grown),
+        'partien.pgn after the game went on: ' + JSON.stringify(grown));
   check(await page.evaluate(() => document.querySelector('#fortschritt progress').value) === 1,
         'the loading bar did not fill');
 

@@ -1,0 +1,316 @@
+#include "engine/strong_order.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "engine/score.h"
+#include "engine/search.h"
+#include "rules/capture_gen.h"
+#include "rules/movegen.h"
+
+namespace engine {
+
+namespace {
+
+using rules::MoveStack;
+using rules::Ply;
+
+constexpr std::int16_t TableMoveOrder = 30000;
+constexpr std::int16_t CaptureOrder = 20000;
+constexpr std::int16_t FirstKillerOrder = 19000;
+constexpr std::int16_t SecondKillerOrder = 18000;
+constexpr int HistoryLimit = 16000;
+constexpr int Squares = 120;
+
+MovePair StrongKillers[rules::MaxPly][2];
+std::int16_t History[2][Squares][Squares];  // by side (white 0), From and To: quiet moves that cut
+
+// The history a node's quiet moves are to be scored by, while the node waits for them: each
+// waiting node is a level, the innermost the highest. A history entry changed while a level is
+// innermost is saved there once, with its value before; a level that ends hands on to the one
+// around it the entries that one has not saved itself. The entries a level holds are then
+// exactly those changed since it began, with their values at its beginning.
+struct SavedEntry {
+    std::uint16_t Index;  // into History as one row
+    std::int16_t Value;
+    std::uint8_t Holder;  // the next level out holding the entry when it was saved, 0 none
+};
+// A level holds an entry once: a quiet move goes along a line or is a knight's jump.
+constexpr int QuietPairs = 2 * 64 * (27 + 8);
+SavedEntry Saved[rules::MaxPly * QuietPairs];
+int SavedCount;
+std::uint8_t HeldBy[2 * Squares * Squares];  // the innermost level holding the entry, 0 none
+int WaitLevel;
+int LevelStart[rules::MaxPly + 1];  // its first entry in Saved
+
+// Picking at each ply: the first picks are found by a scan, since most cut-offs come with one
+// of them (the first is known from the scoring); then the moves left are sorted once into Order
+// at the ply's own positions.
+constexpr int ScannedPicks = 3;
+std::int16_t PickStart[rules::MaxPly];
+std::int16_t PickCount[rules::MaxPly];
+std::int16_t FirstPick[rules::MaxPly];
+std::int16_t Order[rules::MoveStackSize + 1];
+bool QuietsLater[rules::MaxPly];         // the node's quiet moves are not listed yet
+std::int16_t QuietStart[rules::MaxPly];  // where they are to go
+
+inline int SideIndex() {
+    return rules::SideToMove == rules::White ? 0 : 1;
+}
+
+bool SameSquares(const rules::Move& m, const MovePair& p) {
+    return m.From == p.From && m.To == p.To;
+}
+
+bool IsTableMove(const rules::Move& m, const TableMove& t) {
+    return m.From == t.From && m.To == t.To && m.Promotion == t.Promotion;
+}
+
+// The first move of the highest score so far.
+struct Top {
+    int Score = TriedMoveScore;
+    int Index = -1;
+};
+
+inline void Consider(Top& top, int score, int i) {
+    if (score > top.Score) {
+        top = {score, i};
+    }
+}
+
+// 1 when the table's move is among the captures.
+bool ScoreCaptures(int start, int end, const TableMove& t, Top& top) {
+    const rules::Side side = rules::SideToMove;
+    bool found = false;
+    for (int i = start; i < end; ++i) {
+        rules::Move& m = MoveStack[i];
+        int score;
+        if (IsTableMove(m, t)) {
+            score = TableMoveOrder;
+            found = true;
+        } else {
+            const int mover = rules::Board[m.From] * side;
+            score = CaptureOrder + rules::MaterialValue[m.Captured] +
+                    rules::MaterialValue[m.Promotion] - rules::MaterialValue[mover] / 10;
+        }
+        m.Score = static_cast<std::int16_t>(score);
+        Consider(top, score, i);
+    }
+    return found;
+}
+
+void ScoreQuiets(int start, int end, const TableMove& t, Top& top) {
+    const auto& history = History[SideIndex()];
+    const MovePair* killers = StrongKillers[Ply];
+    for (int i = start; i < end; ++i) {
+        rules::Move& m = MoveStack[i];
+        int score;
+        if (IsTableMove(m, t)) {
+            score = TableMoveOrder;
+        } else if (SameSquares(m, killers[0])) {
+            score = FirstKillerOrder;
+        } else if (SameSquares(m, killers[1])) {
+            score = SecondKillerOrder;
+        } else {
+            score = history[m.From][m.To];
+        }
+        m.Score = static_cast<std::int16_t>(score);
+        Consider(top, score, i);
+    }
+}
+
+void StartPicking(int start, const Top& top) {
+    PickStart[Ply] = static_cast<std::int16_t>(start);
+    PickCount[Ply] = 0;
+    FirstPick[Ply] = static_cast<std::int16_t>(top.Index);
+}
+
+int ScanBest(int start, int end) {
+    int best = -1;
+    int top = TriedMoveScore;
+    for (int i = start; i < end; ++i) {
+        if (MoveStack[i].Score > top) {
+            top = MoveStack[i].Score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Each untried move as one number, score high and list position low, so that one sort of
+// plain numbers puts the higher scores first and the earlier move first among equals.
+void SortRest(int start, int end) {
+    constexpr int ListLimit = 256;
+    std::uint32_t keys[ListLimit];
+    int n = 0;
+    for (int i = start; i < end && n < ListLimit; ++i) {
+        const int score = MoveStack[i].Score;
+        if (score != TriedMoveScore) {
+            const auto high = static_cast<std::uint32_t>(score - TriedMoveScore);
+            keys[n++] = high << 16 | static_cast<std::uint32_t>(ListLimit - 1 - (i - start));
+        }
+    }
+    std::sort(keys, keys + n, [](std::uint32_t a, std::uint32_t b) { return a > b; });
+    for (int k = 0; k < n; ++k) {
+        Order[start + k] = static_cast<std::int16_t>(start + ListLimit - 1 - (keys[k] & 0xFFFFu));
+    }
+    for (int k = start + n; k < end; ++k) {
+        Order[k] = -1;
+    }
+}
+
+int PickBest() {
+    const int start = PickStart[Ply];
+    const int end = rules::ListStart[Ply + 1];
+    const int picked = PickCount[Ply]++;
+    if (picked >= end - start) {
+        return -1;
+    }
+    int best;
+    if (picked == 0) {
+        best = FirstPick[Ply];
+    } else if (picked < ScannedPicks) {
+        best = ScanBest(start, end);
+    } else {
+        if (picked == ScannedPicks) {
+            SortRest(start, end);
+        }
+        const int k = start + picked - ScannedPicks;
+        best = k < end ? Order[k] : -1;
+    }
+    if (best >= 0) {
+        MoveStack[best].Score = TriedMoveScore;
+    }
+    return best;
+}
+
+void BeginWait() {
+    ++WaitLevel;
+    LevelStart[WaitLevel] = SavedCount;
+}
+
+void EndWait() {
+    const auto outer = static_cast<std::uint8_t>(WaitLevel - 1);
+    int kept = LevelStart[WaitLevel];
+    for (int k = kept; k < SavedCount; ++k) {
+        const SavedEntry e = Saved[k];
+        HeldBy[e.Index] = outer;
+        if (e.Holder != outer) {
+            Saved[kept++] = e;
+        }
+    }
+    SavedCount = kept;
+    --WaitLevel;
+}
+
+// The innermost level's saved values and the history's present ones change places.
+void SwapSavedHistory() {
+    std::int16_t* flat = &History[0][0][0];
+    for (int k = LevelStart[WaitLevel]; k < SavedCount; ++k) {
+        std::swap(flat[Saved[k].Index], Saved[k].Value);
+    }
+}
+
+void AddHistory(const rules::Move& m, int bonus) {
+    const int index = (SideIndex() * Squares + m.From) * Squares + m.To;
+    std::int16_t& h = (&History[0][0][0])[index];
+    if (WaitLevel > 0 && HeldBy[index] != WaitLevel) {
+        assert(SavedCount < static_cast<int>(std::size(Saved)));
+        Saved[SavedCount++] = {static_cast<std::uint16_t>(index), h, HeldBy[index]};
+        HeldBy[index] = static_cast<std::uint8_t>(WaitLevel);
+    }
+    const int v = h + bonus - h * std::abs(bonus) / HistoryLimit;
+    h = static_cast<std::int16_t>(std::clamp(v, -HistoryLimit, HistoryLimit));
+}
+
+}  // namespace
+
+void OpenNodeList(const TableMove& tableMove) {
+    const int start = rules::ListStart[Ply];
+    rules::GenerateCaptures();
+    const int middle = rules::ListStart[Ply + 1];
+    Top top;
+    const bool found = ScoreCaptures(start, middle, tableMove, top);
+    // A table's move not among the captures may be a quiet one, to be tried before them.
+    QuietsLater[Ply] = tableMove.From == 0 || found;
+    if (QuietsLater[Ply]) {
+        QuietStart[Ply] = static_cast<std::int16_t>(middle);
+        BeginWait();
+    } else {
+        rules::GenerateQuiets();
+        ScoreQuiets(middle, rules::ListStart[Ply + 1], tableMove, top);
+    }
+    StartPicking(start, top);
+}
+
+void OpenCaptureList() {
+    const int start = rules::ListStart[Ply];
+    rules::GenerateCaptures();
+    Top top;
+    ScoreCaptures(start, rules::ListStart[Ply + 1], TableMove{}, top);
+    QuietsLater[Ply] = false;
+    StartPicking(start, top);
+}
+
+int NextMove() {
+    const int l = PickBest();
+    if (l >= 0 || !QuietsLater[Ply]) {
+        return l;
+    }
+    QuietsLater[Ply] = false;
+    const int middle = QuietStart[Ply];
+    rules::ListStart[Ply + 1] = static_cast<std::int16_t>(middle);
+    rules::GenerateQuiets();
+    Top top;
+    SwapSavedHistory();
+    ScoreQuiets(middle, rules::ListStart[Ply + 1], TableMove{}, top);
+    SwapSavedHistory();
+    EndWait();
+    StartPicking(middle, top);
+    return PickBest();
+}
+
+void CloseList() {
+    if (QuietsLater[Ply]) {
+        QuietsLater[Ply] = false;
+        EndWait();
+    }
+}
+
+bool IsQuiet(const rules::Move& m) {
+    return m.Captured == 0 && m.Promotion == 0;
+}
+
+bool IsKiller(const rules::Move& m) {
+    return SameSquares(m, StrongKillers[Ply][0]) || SameSquares(m, StrongKillers[Ply][1]);
+}
+
+void RememberCut(int l, int depth, const std::int16_t* quiets, int quietCount) {
+    const rules::Move& m = MoveStack[l];
+    if (!IsQuiet(m)) {
+        return;
+    }
+    if (!SameSquares(m, StrongKillers[Ply][0])) {
+        StrongKillers[Ply][1] = StrongKillers[Ply][0];
+        StrongKillers[Ply][0] = {m.From, m.To};
+    }
+    const int bonus = std::min(depth * depth, HistoryLimit / 4);
+    AddHistory(m, bonus);
+    for (int k = 0; k < quietCount; ++k) {
+        AddHistory(MoveStack[quiets[k]], -bonus);
+    }
+}
+
+void ClearOrdering() {
+    std::memset(StrongKillers, 0, sizeof StrongKillers);
+    std::memset(History, 0, sizeof History);
+    std::memset(HeldBy, 0, sizeof HeldBy);
+    std::memset(QuietsLater, 0, sizeof QuietsLater);
+    SavedCount = 0;
+    WaitLevel = 0;
+}
+
+}  // namespace engine

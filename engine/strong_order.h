@@ -1,0 +1,31 @@
+// The strong search's move order. A node's list comes in two stages: its captures and
+// promotions first, its quiet moves only when none of those cut off. The picks are exactly
+// those of one list scored when the node began: the table's move, captures by victim and
+// attacker, the killers, then the history as it stood then (what the captures' subtrees changed
+// in it is kept aside until the node's quiet moves are scored).
+#pragma once
+
+#include <cstdint>
+
+#include "rules/game_state.h"
+
+namespace engine {
+
+// The table's move for a node, told by its squares and promotion; From 0 for none.
+struct TableMove {
+    std::int16_t From = 0;
+    std::int16_t To = 0;
+    std::int16_t Promotion = 0;
+};
+
+void OpenNodeList(const TableMove& tableMove);  // the list of a node searched to a depth
+void OpenCaptureList();                         // the list of a quiescence node
+int NextMove();    // the MoveStack index of the best untried move at Ply, marked tried; -1 at end
+void CloseList();  // the node at Ply is left, whether or not its quiet moves came
+bool IsQuiet(const rules::Move& m);  // nothing taken, nothing promoted
+bool IsKiller(const rules::Move& m);
+// The move at MoveStack[l] cut off at the depth, after the quiet moves listed were searched.
+void RememberCut(int l, int depth, const std::int16_t* quiets, int quietCount);
+void ClearOrdering();  // history and killers as new
+
+}  // namespace engine
