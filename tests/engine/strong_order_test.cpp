@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,70 @@ TEST(StrongOrder, QuietMovesFollowTheHistoryAsTheNodeBegan) {
     ASSERT_GE(next, 0);
     EXPECT_EQ("31-91", Name(rules::MoveStack[next]));  // the cut's reward holds from now on
     engine::CloseList();
+}
+
+// Every pick of a node's list, by name.
+std::vector<std::string> Picks() {
+    std::vector<std::string> names;
+    for (int l; (l = engine::NextMove()) >= 0;) {
+        names.push_back(Name(rules::MoveStack[l]) + "=" +
+                        std::to_string(rules::MoveStack[l].Promotion));
+    }
+    engine::CloseList();
+    return names;
+}
+
+// The table's move comes first and alone, with nothing listed yet after the node's own place;
+// then the node's moves in the order they have without it, the table's move not again. A move
+// not in the position is no table's move at all.
+TEST(StrongOrder, TheTablesMoveComesBeforeAnyListAndOnlyOnce) {
+    rules_test::SetUpPieces({{"e1", K},
+                             {"h1", R},
+                             {"b7", P},
+                             {"d4", N},
+                             {"h8", -K},
+                             {"e6", -P},
+                             {"a8", -R},
+                             {"d5", -P},
+                             {"g4", P}},
+                            rules::White);
+    rules::IndexPieces();
+    engine::ClearOrdering();
+    engine::OpenNodeList({});
+    const std::vector<std::string> plain = Picks();
+    struct Case {
+        const char* From;
+        const char* To;
+        std::int16_t Promotion;
+        bool Listed;
+    };
+    const Case cases[] = {
+        {"d4", "e6", 0, true},              // a capture
+        {"b7", "a8", rules::Knight, true},  // a capturing under-promotion
+        {"g4", "g5", 0, true},              // a quiet move
+        {"e1", "g1", 0, true},              // castling
+        {"e1", "c1", 0, false},             // no rook there
+        {"b7", "b8", 0, false},             // a pawn's last step promotes
+        {"d4", "d5", 0, false},             // a knight's move as a rook's
+    };
+    for (const Case& c : cases) {
+        const engine::TableMove t{Sq(c.From), Sq(c.To), c.Promotion};
+        const std::string name =
+            std::to_string(t.From) + "-" + std::to_string(t.To) + "=" + std::to_string(c.Promotion);
+        engine::OpenNodeList(t);
+        std::vector<std::string> expected = plain;
+        if (c.Listed) {
+            const int start = rules::ListStart[rules::Ply];
+            ASSERT_EQ(start, engine::NextMove()) << name;
+            EXPECT_EQ(start + 1, rules::ListStart[rules::Ply + 1]) << name;
+            EXPECT_EQ(name, Name(rules::MoveStack[start]) + "=" +
+                                std::to_string(rules::MoveStack[start].Promotion));
+            const auto at = std::find(expected.begin(), expected.end(), name);
+            ASSERT_NE(expected.end(), at) << name;
+            expected.erase(at);
+        }
+        EXPECT_EQ(expected, Picks()) << name;
+    }
 }
 
 }  // namespace
