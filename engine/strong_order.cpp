@@ -54,12 +54,12 @@ std::int16_t PickStart[rules::MaxPly];
 std::int16_t PickCount[rules::MaxPly];
 std::int16_t FirstPick[rules::MaxPly];
 std::int16_t Order[rules::MoveStackSize + 1];
-bool QuietsLater[rules::MaxPly];         // the node's quiet moves are not listed yet
+bool QuietsLater[rules::MaxPly];  // the node's quiet moves are not listed yet
 // A node whose table's move is tried first lists it alone, then its captures when it did not
 // cut off: a cut there saves the node every list.
 enum class Stage : std::uint8_t { Picking, TableMoveNext, CapturesNext };
 Stage Stages[rules::MaxPly];
-TableMove Skipped[rules::MaxPly];  // the move tried before the lists were made, From 0 none
+TableMove Skipped[rules::MaxPly];        // the move tried before the lists were made, From 0 none
 std::int16_t QuietStart[rules::MaxPly];  // where they are to go
 
 inline int SideIndex() {
@@ -235,8 +235,8 @@ void OpenNodeList(const TableMove& tableMove) {
     const int start = rules::ListStart[Ply];
     QuietsLater[Ply] = true;
     BeginWait();
-    if (tableMove.From != 0 &&
-        rules::ListedMove(tableMove.From, tableMove.To, tableMove.Promotion, MoveStack[start]) != 0) {
+    if (tableMove.From != 0 && rules::ListedMove(tableMove.From, tableMove.To, tableMove.Promotion,
+                                                 MoveStack[start]) != 0) {
         MoveStack[start].Score = TriedMoveScore;
         rules::ListStart[Ply + 1] = static_cast<std::int16_t>(start + 1);
         rules::MoveCount = rules::ListStart[Ply + 1];
@@ -301,6 +301,17 @@ void CloseList() {
         QuietsLater[Ply] = false;
         EndWait();
     }
+}
+
+bool RestTakesAtMost(int value) {
+    for (int i = PickStart[Ply]; i < rules::ListStart[Ply + 1]; ++i) {
+        const rules::Move& m = MoveStack[i];
+        if (m.Score != TriedMoveScore &&
+            (m.Promotion != 0 || rules::MaterialValue[m.Captured] > value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsQuiet(const rules::Move& m) {
