@@ -153,4 +153,58 @@ TEST(StrongOrder, TheTablesMoveComesBeforeAnyListAndOnlyOnce) {
     }
 }
 
+// A quiescence node may stop at a capture it leaves out only when no untried move takes more or
+// promotes: the captures are not picked by their victims alone.
+TEST(StrongOrder, TheRestOfACaptureListIsWorthLessOnlyWithoutBiggerVictimsOrPromotions) {
+    struct Case {
+        std::initializer_list<rules_test::Placed> Pieces;
+        std::vector<std::string> Picked;
+        rules::PieceCode Victim;
+        bool Expected;
+    };
+    const Case cases[] = {
+        // The bishop, worth more than the knight, is picked after it: a queen takes it, the last
+        // of the list, or a rook.
+        {{{"h1", K}, {"e4", P}, {"h7", Q}, {"d5", -N}, {"g8", -B}, {"a8", -K}},
+         {"55-64"},
+         rules::Knight,
+         false},
+        {{{"h1", K}, {"e4", P}, {"a3", R}, {"d5", -N}, {"a6", -B}, {"g2", -P}, {"h8", -K}},
+         {"55-64"},
+         rules::Knight,
+         false},
+        {{{"h1", K}, {"e4", P}, {"a3", R}, {"d5", -N}, {"a6", -B}, {"g2", -P}, {"h8", -K}},
+         {"55-64", "41-71"},
+         rules::Bishop,
+         true},
+        {{{"h1", K},
+          {"e4", P},
+          {"a3", R},
+          {"c7", P},
+          {"d5", -N},
+          {"a6", -Q},
+          {"g2", -P},
+          {"h8", -K}},
+         {"83-93", "41-71"},
+         rules::Queen,
+         false},  // the under-promotions are left
+        {{{"h1", K}, {"e4", P}, {"a3", R}, {"d5", -N}, {"a6", -Q}, {"g2", -P}, {"h8", -K}},
+         {"41-71"},
+         rules::Queen,
+         true},
+    };
+    for (const Case& c : cases) {
+        rules_test::SetUpPieces(c.Pieces, rules::White);
+        rules::IndexPieces();
+        engine::OpenCaptureList();
+        for (const std::string& name : c.Picked) {
+            const int l = engine::NextMove();
+            ASSERT_GE(l, 0);
+            ASSERT_EQ(name, Name(rules::MoveStack[l]));
+        }
+        EXPECT_EQ(c.Expected, engine::RestTakesAtMost(rules::MaterialValue[c.Victim]))
+            << c.Picked.back();
+    }
+}
+
 }  // namespace
