@@ -9,6 +9,7 @@
 #include "engine/score.h"
 #include "engine/search.h"
 #include "rules/capture_gen.h"
+#include "rules/listed_move.h"
 #include "rules/movegen.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ namespace {
 using rules::MoveStack;
 using rules::Ply;
 
-constexpr std::int16_t TableMoveOrder = 30000;
 constexpr std::int16_t CaptureOrder = 20000;
 constexpr std::int16_t FirstKillerOrder = 19000;
 constexpr std::int16_t SecondKillerOrder = 18000;
@@ -54,7 +54,12 @@ std::int16_t PickStart[rules::MaxPly];
 std::int16_t PickCount[rules::MaxPly];
 std::int16_t FirstPick[rules::MaxPly];
 std::int16_t Order[rules::MoveStackSize + 1];
-bool QuietsLater[rules::MaxPly];         // the node's quiet moves are not listed yet
+bool QuietsLater[rules::MaxPly];  // the node's quiet moves are not listed yet
+// A node whose table's move is tried first lists it alone, then its captures when it did not
+// cut off: a cut there saves the node every list.
+enum class Stage : std::uint8_t { Picking, TableMoveNext, CapturesNext };
+Stage Stages[rules::MaxPly];
+TableMove Skipped[rules::MaxPly];        // the move tried before the lists were made, From 0 none
 std::int16_t QuietStart[rules::MaxPly];  // where they are to go
 
 inline int SideIndex() {
@@ -81,25 +86,21 @@ inline void Consider(Top& top, int score, int i) {
     }
 }
 
-// 1 when the table's move is among the captures.
-bool ScoreCaptures(int start, int end, const TableMove& t, Top& top) {
+// The table's move, tried before the list was made, is marked tried where the list has it.
+void ScoreCaptures(int start, int end, const TableMove& t, Top& top) {
     const rules::Side side = rules::SideToMove;
-    bool found = false;
     for (int i = start; i < end; ++i) {
         rules::Move& m = MoveStack[i];
-        int score;
         if (IsTableMove(m, t)) {
-            score = TableMoveOrder;
-            found = true;
-        } else {
-            const int mover = rules::Board[m.From] * side;
-            score = CaptureOrder + rules::MaterialValue[m.Captured] +
-                    rules::MaterialValue[m.Promotion] - rules::MaterialValue[mover] / 10;
+            m.Score = TriedMoveScore;
+            continue;
         }
+        const int mover = rules::Board[m.From] * side;
+        const int score = CaptureOrder + rules::MaterialValue[m.Captured] +
+                          rules::MaterialValue[m.Promotion] - rules::MaterialValue[mover] / 10;
         m.Score = static_cast<std::int16_t>(score);
         Consider(top, score, i);
     }
-    return found;
 }
 
 void ScoreQuiets(int start, int end, const TableMove& t, Top& top) {
@@ -109,8 +110,10 @@ void ScoreQuiets(int start, int end, const TableMove& t, Top& top) {
         rules::Move& m = MoveStack[i];
         int score;
         if (IsTableMove(m, t)) {
-            score = TableMoveOrder;
-        } else if (SameSquares(m, killers[0])) {
+            m.Score = TriedMoveScore;
+            continue;
+        }
+        if (SameSquares(m, killers[0])) {
             score = FirstKillerOrder;
         } else if (SameSquares(m, killers[1])) {
             score = SecondKillerOrder;
@@ -230,19 +233,23 @@ void AddHistory(const rules::Move& m, int bonus) {
 
 void OpenNodeList(const TableMove& tableMove) {
     const int start = rules::ListStart[Ply];
-    rules::GenerateCaptures();
-    const int middle = rules::ListStart[Ply + 1];
-    Top top;
-    const bool found = ScoreCaptures(start, middle, tableMove, top);
-    // A table's move not among the captures may be a quiet one, to be tried before them.
-    QuietsLater[Ply] = tableMove.From == 0 || found;
-    if (QuietsLater[Ply]) {
-        QuietStart[Ply] = static_cast<std::int16_t>(middle);
-        BeginWait();
-    } else {
-        rules::GenerateQuiets();
-        ScoreQuiets(middle, rules::ListStart[Ply + 1], tableMove, top);
+    QuietsLater[Ply] = true;
+    BeginWait();
+    if (tableMove.From != 0 && rules::ListedMove(tableMove.From, tableMove.To, tableMove.Promotion,
+                                                 MoveStack[start]) != 0) {
+        MoveStack[start].Score = TriedMoveScore;
+        rules::ListStart[Ply + 1] = static_cast<std::int16_t>(start + 1);
+        rules::MoveCount = rules::ListStart[Ply + 1];
+        Skipped[Ply] = tableMove;
+        Stages[Ply] = Stage::TableMoveNext;
+        return;
     }
+    Skipped[Ply] = TableMove{};
+    Stages[Ply] = Stage::Picking;
+    rules::GenerateCaptures();
+    QuietStart[Ply] = rules::ListStart[Ply + 1];
+    Top top;
+    ScoreCaptures(start, QuietStart[Ply], TableMove{}, top);
     StartPicking(start, top);
 }
 
@@ -252,10 +259,25 @@ void OpenCaptureList() {
     Top top;
     ScoreCaptures(start, rules::ListStart[Ply + 1], TableMove{}, top);
     QuietsLater[Ply] = false;
+    Stages[Ply] = Stage::Picking;
     StartPicking(start, top);
 }
 
 int NextMove() {
+    if (Stages[Ply] == Stage::TableMoveNext) {
+        Stages[Ply] = Stage::CapturesNext;
+        return rules::ListStart[Ply];
+    }
+    if (Stages[Ply] == Stage::CapturesNext) {
+        Stages[Ply] = Stage::Picking;
+        const int start = rules::ListStart[Ply] + 1;
+        rules::ListStart[Ply + 1] = static_cast<std::int16_t>(start);
+        rules::AppendCaptures();
+        QuietStart[Ply] = rules::ListStart[Ply + 1];
+        Top top;
+        ScoreCaptures(start, QuietStart[Ply], Skipped[Ply], top);
+        StartPicking(start, top);
+    }
     const int l = PickBest();
     if (l >= 0 || !QuietsLater[Ply]) {
         return l;
@@ -266,7 +288,7 @@ int NextMove() {
     rules::GenerateQuiets();
     Top top;
     SwapSavedHistory();
-    ScoreQuiets(middle, rules::ListStart[Ply + 1], TableMove{}, top);
+    ScoreQuiets(middle, rules::ListStart[Ply + 1], Skipped[Ply], top);
     SwapSavedHistory();
     EndWait();
     StartPicking(middle, top);
@@ -274,10 +296,22 @@ int NextMove() {
 }
 
 void CloseList() {
+    Stages[Ply] = Stage::Picking;
     if (QuietsLater[Ply]) {
         QuietsLater[Ply] = false;
         EndWait();
     }
+}
+
+bool RestTakesAtMost(int value) {
+    for (int i = PickStart[Ply]; i < rules::ListStart[Ply + 1]; ++i) {
+        const rules::Move& m = MoveStack[i];
+        if (m.Score != TriedMoveScore &&
+            (m.Promotion != 0 || rules::MaterialValue[m.Captured] > value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsQuiet(const rules::Move& m) {
@@ -309,6 +343,7 @@ void ClearOrdering() {
     std::memset(History, 0, sizeof History);
     std::memset(HeldBy, 0, sizeof HeldBy);
     std::memset(QuietsLater, 0, sizeof QuietsLater);
+    std::fill(std::begin(Stages), std::end(Stages), Stage::Picking);
     SavedCount = 0;
     WaitLevel = 0;
 }

@@ -22,6 +22,9 @@ void OpenNodeList(const TableMove& tableMove);  // the list of a node searched t
 void OpenCaptureList();                         // the list of a quiescence node
 int NextMove();    // the MoveStack index of the best untried move at Ply, marked tried; -1 at end
 void CloseList();  // the node at Ply is left, whether or not its quiet moves came
+// 1 when every untried move of a quiescence node's list takes a piece worth value at most and
+// promotes to nothing.
+bool RestTakesAtMost(int value);
 bool IsQuiet(const rules::Move& m);  // nothing taken, nothing promoted
 bool IsKiller(const rules::Move& m);
 // The move at MoveStack[l] cut off at the depth, after the quiet moves listed were searched.

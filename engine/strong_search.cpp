@@ -177,6 +177,7 @@ int Quiesce(int alpha, int beta, int v) {
     OpenCaptureList();
     const int illegal = -(MateValue - (Ply + 1));
     int best = v;
+    bool restScanned = false;
     int l;
     while ((l = NextMove()) >= 0) {
         const rules::Move& m = MoveStack[l];
@@ -184,6 +185,13 @@ int Quiesce(int alpha, int beta, int v) {
         const int hope = v + rules::MaterialValue[m.Captured] + DeltaMargin;
         if (m.Promotion == 0 && hope <= alpha) {
             best = std::max(best, hope);
+            // The captures left hope for less still: none of them is searched.
+            if (!restScanned) {
+                restScanned = true;
+                if (RestTakesAtMost(rules::MaterialValue[m.Captured])) {
+                    break;
+                }
+            }
             continue;
         }
         const int s = SearchMove(l, alpha, beta, 0, Entry::MoverNotInCheck);

@@ -191,11 +191,11 @@ std::uint64_t Movers(const Sets& sets) {
 }
 
 template <Side S>
-void GenerateList() {
+void GenerateList(int first) {
     const std::uint64_t own = SideSet(S);
     const std::uint64_t other = SideSet(-S);
     const Sets sets{other & ~PieceSet(-S * King), own | other};
-    Move* next = &MoveStack[ListStart[Ply]];
+    Move* next = &MoveStack[first];
     for (std::uint64_t movers = Movers<S>(sets); movers != 0; movers &= movers - 1) {
         const int b = std::countr_zero(movers);
         const int s = SquareBits.Square[b];
@@ -229,9 +229,17 @@ void GenerateList() {
 
 void GenerateCaptures() {
     if (SideToMove == White) {
-        GenerateList<White>();
+        GenerateList<White>(ListStart[Ply]);
     } else {
-        GenerateList<Black>();
+        GenerateList<Black>(ListStart[Ply]);
+    }
+}
+
+void AppendCaptures() {
+    if (SideToMove == White) {
+        GenerateList<White>(ListStart[Ply + 1]);
+    } else {
+        GenerateList<Black>(ListStart[Ply + 1]);
     }
 }
 

@@ -5,5 +5,6 @@
 namespace rules {
 
 void GenerateCaptures();  // into the MoveStack at Ply, as GenerateMoves does; the Score left 0
+void AppendCaptures();    // the same list put after the one at Ply, extending it
 
 }  // namespace rules

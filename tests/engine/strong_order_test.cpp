@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,124 @@ TEST(StrongOrder, QuietMovesFollowTheHistoryAsTheNodeBegan) {
     ASSERT_GE(next, 0);
     EXPECT_EQ("31-91", Name(rules::MoveStack[next]));  // the cut's reward holds from now on
     engine::CloseList();
+}
+
+// Every pick of a node's list, by name.
+std::vector<std::string> Picks() {
+    std::vector<std::string> names;
+    for (int l; (l = engine::NextMove()) >= 0;) {
+        names.push_back(Name(rules::MoveStack[l]) + "=" +
+                        std::to_string(rules::MoveStack[l].Promotion));
+    }
+    engine::CloseList();
+    return names;
+}
+
+// The table's move comes first and alone, with nothing listed yet after the node's own place;
+// then the node's moves in the order they have without it, the table's move not again. A move
+// not in the position is no table's move at all.
+TEST(StrongOrder, TheTablesMoveComesBeforeAnyListAndOnlyOnce) {
+    rules_test::SetUpPieces({{"e1", K},
+                             {"h1", R},
+                             {"b7", P},
+                             {"d4", N},
+                             {"h8", -K},
+                             {"e6", -P},
+                             {"a8", -R},
+                             {"d5", -P},
+                             {"g4", P}},
+                            rules::White);
+    rules::IndexPieces();
+    engine::ClearOrdering();
+    engine::OpenNodeList({});
+    const std::vector<std::string> plain = Picks();
+    struct Case {
+        const char* From;
+        const char* To;
+        std::int16_t Promotion;
+        bool Listed;
+    };
+    const Case cases[] = {
+        {"d4", "e6", 0, true},              // a capture
+        {"b7", "a8", rules::Knight, true},  // a capturing under-promotion
+        {"g4", "g5", 0, true},              // a quiet move
+        {"e1", "g1", 0, true},              // castling
+        {"e1", "c1", 0, false},             // no rook there
+        {"b7", "b8", 0, false},             // a pawn's last step promotes
+        {"d4", "d5", 0, false},             // a knight's move as a rook's
+    };
+    for (const Case& c : cases) {
+        const engine::TableMove t{Sq(c.From), Sq(c.To), c.Promotion};
+        const std::string name =
+            std::to_string(t.From) + "-" + std::to_string(t.To) + "=" + std::to_string(c.Promotion);
+        engine::OpenNodeList(t);
+        std::vector<std::string> expected = plain;
+        if (c.Listed) {
+            const int start = rules::ListStart[rules::Ply];
+            ASSERT_EQ(start, engine::NextMove()) << name;
+            EXPECT_EQ(start + 1, rules::ListStart[rules::Ply + 1]) << name;
+            EXPECT_EQ(name, Name(rules::MoveStack[start]) + "=" +
+                                std::to_string(rules::MoveStack[start].Promotion));
+            const auto at = std::find(expected.begin(), expected.end(), name);
+            ASSERT_NE(expected.end(), at) << name;
+            expected.erase(at);
+        }
+        EXPECT_EQ(expected, Picks()) << name;
+    }
+}
+
+// A quiescence node may stop at a capture it leaves out only when no untried move takes more or
+// promotes: the captures are not picked by their victims alone.
+TEST(StrongOrder, TheRestOfACaptureListIsWorthLessOnlyWithoutBiggerVictimsOrPromotions) {
+    struct Case {
+        std::initializer_list<rules_test::Placed> Pieces;
+        std::vector<std::string> Picked;
+        rules::PieceCode Victim;
+        bool Expected;
+    };
+    const Case cases[] = {
+        // The bishop, worth more than the knight, is picked after it: a queen takes it, the last
+        // of the list, or a rook.
+        {{{"h1", K}, {"e4", P}, {"h7", Q}, {"d5", -N}, {"g8", -B}, {"a8", -K}},
+         {"55-64"},
+         rules::Knight,
+         false},
+        {{{"h1", K}, {"e4", P}, {"a3", R}, {"d5", -N}, {"a6", -B}, {"g2", -P}, {"h8", -K}},
+         {"55-64"},
+         rules::Knight,
+         false},
+        {{{"h1", K}, {"e4", P}, {"a3", R}, {"d5", -N}, {"a6", -B}, {"g2", -P}, {"h8", -K}},
+         {"55-64", "41-71"},
+         rules::Bishop,
+         true},
+        {{{"h1", K},
+          {"e4", P},
+          {"a3", R},
+          {"c7", P},
+          {"d5", -N},
+          {"a6", -Q},
+          {"g2", -P},
+          {"h8", -K}},
+         {"83-93", "41-71"},
+         rules::Queen,
+         false},  // the under-promotions are left
+        {{{"h1", K}, {"e4", P}, {"a3", R}, {"d5", -N}, {"a6", -Q}, {"g2", -P}, {"h8", -K}},
+         {"41-71"},
+         rules::Queen,
+         true},
+    };
+    for (const Case& c : cases) {
+        rules_test::SetUpPieces(c.Pieces, rules::White);
+        rules::IndexPieces();
+        engine::OpenCaptureList();
+        for (const std::string& name : c.Picked) {
+            const int l = engine::NextMove();
+            ASSERT_GE(l, 0);
+            ASSERT_EQ(name, Name(rules::MoveStack[l]));
+        }
+        EXPECT_EQ(c.Expected, engine::RestTakesAtMost(rules::MaterialValue[c.Victim]))
+            << c.Picked.back();
+    }
 }
 
 }  // namespace
