@@ -61,7 +61,7 @@ set(refusals
   missing "\"an\" in context menu: no translation"
   fuzzy "only a fuzzy translation"
   no_cp437 "a letter that code page 437 lacks"
-  placeholders "does not take the original's placeholders"
+  placeholders "does not take the German text's placeholders"
   conflict "translated differently in .*fits.po and .*conflict.po")
 while(refusals)
   list(POP_FRONT refusals name expected)

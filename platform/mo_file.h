@@ -8,7 +8,7 @@
 namespace platform {
 
 struct MoEntry {
-    std::string_view Id;    // the original text, "context\x04text" for one with a context
+    std::string_view Id;    // the text looked up, "context\x04text" for one with a context
     std::string_view Text;  // its translation; of a plural entry the first form only
 };
 

@@ -4,7 +4,7 @@
 // translation or with a fuzzy one, a translation wider than the "TRANSLATORS: width N" of its
 // field (counted in code page 437 letters), a letter code page 437 lacks, two files that
 // translate the text differently (or msgcat's conflict marks in one), and placeholders that
-// differ from the original's.
+// differ from the German text's.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -190,7 +190,7 @@ struct Checker {
         std::map<int, std::string> wanted, given;
         if (original.HasFlag("c-format") &&
             (!Arguments(original.Id, wanted) || !Arguments(text, given) || wanted != given)) {
-            Fault(original, "\"" + text + "\" does not take the original's placeholders");
+            Fault(original, "\"" + text + "\" does not take the German text's placeholders");
         }
     }
 };
