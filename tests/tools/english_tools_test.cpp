@@ -22,20 +22,9 @@ class EnglishTools : public ScratchDirectory {
             const std::string& arguments) const {
         const std::string chosen = language.empty() ? "" : "ROCHADIX_LANG=" + language + " ";
         // The catalogues stand beside the test binary, as the tools do.
-        const std::string command = "cd '" + dir_.string() + "' && env -u ROCHADIX_LANG " + chosen +
-                                    "ROCHADIX_DATA='" + BuiltProgram("") +
-                                    "' ROCHADIX_VIDEO=headless '" + BuiltProgram("tools/" + tool) +
-                                    "' " + arguments + " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::string bytes;
-        platform::ReadWholeFile((dir_ / name).string(), bytes);
-        return bytes;
-    }
-    void Write(const char* name, const std::string& bytes) const {
-        std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
+        return RunHere("env -u ROCHADIX_LANG " + chosen + "ROCHADIX_DATA='" + BuiltProgram("") +
+                       "' ROCHADIX_VIDEO=headless '" + BuiltProgram("tools/" + tool) + "' " +
+                       arguments + " >out.txt 2>err.txt");
     }
 };
 

@@ -29,18 +29,8 @@ class Makebook : public ScratchDirectory {
    protected:
     // The exit code of a shell line run in the scratch directory, makebook as $MB.
     int Run(const std::string& line) const {
-        const std::string command = "cd '" + dir_.string() + "' && MB='" + MakebookPath() +
-                                    "' ROCHADIX_VIDEO=headless sh -c '" + line + "' 2>err.txt";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::string bytes;
-        platform::ReadWholeFile((dir_ / name).string(), bytes);
-        return bytes;
-    }
-    void Write(const char* name, const std::string& bytes) const {
-        std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
+        return RunHere("MB='" + MakebookPath() + "' ROCHADIX_VIDEO=headless sh -c '" + line +
+                       "' 2>err.txt");
     }
     std::string Listing() const {
         std::string names;

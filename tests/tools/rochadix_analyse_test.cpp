@@ -21,18 +21,9 @@ std::string ToolPath() {
 class RochadixAnalyse : public ScratchDirectory {
    protected:
     int Run(const std::string& arguments) const {
-        const std::string command = "cd '" + dir_.string() + "' && '" + ToolPath() + "' " +
-                                    arguments + " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const char* name) const {
-        std::string bytes;
-        platform::ReadWholeFile((dir_ / name).string(), bytes);
-        return bytes;
-    }
-    void Write(const char* name, const std::string& bytes) const {
-        std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
+        std::string command = "'";  // built in steps: GCC 12 misreads the one-line sum
+        command += ToolPath() + "' " + arguments + " >out.txt 2>err.txt";
+        return RunHere(command);
     }
 };
 
