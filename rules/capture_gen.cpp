@@ -3,9 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/text_catalog.h"
-#include "rules/fatal.h"
 #include "rules/game_state.h"
+#include "rules/move_append.h"
 #include "rules/movegen.h"
 #include "rules/piece_sets.h"
 
@@ -56,21 +55,6 @@ constexpr std::uint64_t Rank2 = 0xFFu << 8;
 constexpr std::uint64_t Rank7 = 0xFFull << 48;
 
 // Written through a local pointer, as GenerateMoves does, with its guard at the MoveStack's end.
-inline Move* Append(Move* next, int from, int to, int captured) {
-    *next = Move{static_cast<std::int16_t>(from),
-                 static_cast<std::int16_t>(to),
-                 static_cast<std::int16_t>(captured),
-                 0,
-                 NoCastling,
-                 0,
-                 0};
-    if (next == &MoveStack[MoveStackSize]) {
-        MoveCount = MoveStackSize;
-        FatalStop(platform::Tr(StackOverflowText));
-    }
-    return next + 1;
-}
-
 inline Move* AddPromotions(Move* next, int from, int to, int captured) {
     for (const PieceCode type : {Queen, Knight, Bishop, Rook}) {
         next = Append(next, from, to, captured);
@@ -142,23 +126,6 @@ inline Move* LineMoves(Move* next, int s, int b, int firstLine, int lastLine, co
     return next;
 }
 
-template <Side S>
-Move* EnPassant(Move* next) {
-    const int e = EpTarget[Ply];
-    if (e == 0) {
-        return next;
-    }
-    constexpr PieceCode pawn = S * Pawn;
-    const int victim = e - 10 * S;
-    for (const int from : {e - 9 * S, e - 11 * S}) {
-        if (Board[from] == pawn) {
-            next = Append(next, from, e, Pawn);
-            (next - 1)->EpSquare = static_cast<std::int16_t>(victim);
-        }
-    }
-    return next;
-}
-
 inline std::uint64_t SideSet(Side side) {
     std::uint64_t set = 0;
     for (int type = Pawn; type <= King; ++type) {
@@ -220,7 +187,7 @@ void GenerateList(int first) {
                 break;
         }
     }
-    next = EnPassant<S>(next);
+    next = AppendEnPassant<S>(next);
     MoveCount = static_cast<std::int16_t>(next - MoveStack);
     ListStart[Ply + 1] = MoveCount;
 }

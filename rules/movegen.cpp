@@ -3,11 +3,10 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/text_catalog.h"
 #include "rules/board_rows.h"
-#include "rules/fatal.h"
 #include "rules/game_state.h"
 #include "rules/make_move.h"
+#include "rules/move_append.h"
 
 namespace rules {
 
@@ -19,21 +18,6 @@ enum class ListKind { All, Noisy, Quiet };
 // The list is written through a local pointer and MoveCount set once at the end: the entries'
 // 16-bit stores would otherwise make the compiler reload MoveCount, SideToMove and the Board
 // after each one. The side to move S and the kind of list K are fixed per list.
-inline Move* Append(Move* next, int from, int to, int captured) {
-    *next = Move{static_cast<std::int16_t>(from),
-                 static_cast<std::int16_t>(to),
-                 static_cast<std::int16_t>(captured),
-                 0,
-                 NoCastling,
-                 0,
-                 0};
-    if (next == &MoveStack[MoveStackSize]) {
-        MoveCount = MoveStackSize;
-        FatalStop(platform::Tr(StackOverflowText));
-    }
-    return next + 1;
-}
-
 template <Side S>
 inline bool HoldsOpposingPiece(PieceCode p) {
     return S == White ? p < 0 : p > 0 && p != OffBoard;
@@ -142,23 +126,6 @@ inline Move* GeneratePiece(Move* next, int s, int type) {
     }
 }
 
-template <Side S>
-Move* GenerateEnPassant(Move* next) {
-    const int e = EpTarget[Ply];
-    if (e == 0) {
-        return next;
-    }
-    constexpr PieceCode pawn = S * Pawn;
-    const int victim = e - 10 * S;
-    for (const int from : {e - 9 * S, e - 11 * S}) {
-        if (Board[from] == pawn) {
-            next = Append(next, from, e, Pawn);
-            (next - 1)->EpSquare = static_cast<std::int16_t>(victim);
-        }
-    }
-    return next;
-}
-
 inline bool NoneAttacked(int a, int b, int c, Side by) {
     return IsAttacked(static_cast<Square>(a), by) == 0 &&
            IsAttacked(static_cast<Square>(b), by) == 0 &&
@@ -205,7 +172,7 @@ void GenerateList() {
         }
     }
     if (K != ListKind::Quiet) {
-        next = GenerateEnPassant<S>(next);
+        next = AppendEnPassant<S>(next);
     }
     next = GenerateCastling<S>(next);
     MoveCount = static_cast<std::int16_t>(next - MoveStack);
