@@ -53,6 +53,8 @@ constexpr int ScannedPicks = 3;
 std::int16_t PickStart[rules::MaxPly];
 std::int16_t PickCount[rules::MaxPly];
 std::int16_t FirstPick[rules::MaxPly];
+std::int16_t Peeked[rules::MaxPly];    // the move the next pick takes, found ahead
+std::int16_t PeekedAt[rules::MaxPly];  // the pick it was found for, -1 none
 std::int16_t Order[rules::MoveStackSize + 1];
 bool QuietsLater[rules::MaxPly];  // the node's quiet moves are not listed yet
 // A node whose table's move is tried first lists it alone, then its captures when it did not
@@ -129,6 +131,7 @@ void StartPicking(int start, const Top& top) {
     PickStart[Ply] = static_cast<std::int16_t>(start);
     PickCount[Ply] = 0;
     FirstPick[Ply] = static_cast<std::int16_t>(top.Index);
+    PeekedAt[Ply] = -1;
 }
 
 int ScanBest(int start, int end) {
@@ -165,25 +168,29 @@ void SortRest(int start, int end) {
     }
 }
 
-int PickBest() {
+// The move the pick takes, the untried moves' scores as they are now.
+int FindPick(int picked) {
     const int start = PickStart[Ply];
     const int end = rules::ListStart[Ply + 1];
-    const int picked = PickCount[Ply]++;
     if (picked >= end - start) {
         return -1;
     }
-    int best;
     if (picked == 0) {
-        best = FirstPick[Ply];
-    } else if (picked < ScannedPicks) {
-        best = ScanBest(start, end);
-    } else {
-        if (picked == ScannedPicks) {
-            SortRest(start, end);
-        }
-        const int k = start + picked - ScannedPicks;
-        best = k < end ? Order[k] : -1;
+        return FirstPick[Ply];
     }
+    if (picked < ScannedPicks) {
+        return ScanBest(start, end);
+    }
+    if (picked == ScannedPicks) {
+        SortRest(start, end);
+    }
+    const int k = start + picked - ScannedPicks;
+    return k < end ? Order[k] : -1;
+}
+
+int PickBest() {
+    const int picked = PickCount[Ply]++;
+    const int best = PeekedAt[Ply] == picked ? Peeked[Ply] : FindPick(picked);
     if (best >= 0) {
         MoveStack[best].Score = TriedMoveScore;
     }
@@ -293,6 +300,16 @@ int NextMove() {
     EndWait();
     StartPicking(middle, top);
     return PickBest();
+}
+
+int PeekNextMove() {
+    if (Stages[Ply] != Stage::Picking) {
+        return -1;
+    }
+    const int picked = PickCount[Ply];
+    Peeked[Ply] = static_cast<std::int16_t>(FindPick(picked));
+    PeekedAt[Ply] = static_cast<std::int16_t>(picked);
+    return Peeked[Ply];
 }
 
 void CloseList() {

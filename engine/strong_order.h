@@ -21,6 +21,8 @@ struct TableMove {
 void OpenNodeList(const TableMove& tableMove);  // the list of a node searched to a depth
 void OpenCaptureList();                         // the list of a quiescence node
 int NextMove();    // the MoveStack index of the best untried move at Ply, marked tried; -1 at end
+// The move NextMove returns next when it lies in the list made so far, else -1; nothing tried.
+int PeekNextMove();
 void CloseList();  // the node at Ply is left, whether or not its quiet moves came
 // 1 when every untried move of a quiescence node's list takes a piece worth value at most and
 // promotes to nothing.

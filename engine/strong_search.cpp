@@ -252,6 +252,14 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
             r.Best = std::max(r.Best, hope);
             continue;
         }
+        // The move after this one, when it is known, has its child's entry fetched while this
+        // one's subtree is searched: the fetch just before the move came too late.
+        if (depth >= 2 && r.Legal > 0 && UsesTable) {
+            const int n = PeekNextMove();
+            if (n >= 0) {
+                __builtin_prefetch(ProbeTable(KeyAt[Ply] ^ MoveKey(n) ^ RightsKeyAfter(n)));
+            }
+        }
         int s;
         if (r.Legal == 0) {
             s = SearchMove(l, alpha, beta, depth - 1, entry);
