@@ -245,7 +245,8 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
     int quietCount = 0;
     Moves r;
     int l;
-    while ((l = NextMove()) >= 0) {
+    // A futile node's quiet moves but the killers would all be left out once a move is legal.
+    while ((l = futile && r.Legal > 0 ? NextMoveOrKiller() : NextMove()) >= 0) {
         const rules::Move& m = MoveStack[l];
         const bool quiet = IsQuiet(m) && !IsKiller(m);
         if (futile && quiet && r.Legal > 0) {
@@ -298,6 +299,9 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
         if (IsQuiet(m) && quietCount < QuietsRemembered) {
             quiets[quietCount++] = static_cast<std::int16_t>(l);
         }
+    }
+    if (l < 0 && futile && QuietsLeftOut()) {
+        r.Best = std::max(r.Best, hope);
     }
     CloseList();
     return r;
