@@ -85,9 +85,9 @@ struct Top {
 };
 
 inline void Consider(Top& top, int score, int i) {
-    if (score > top.Score) {
-        top = {score, i};
-    }
+    const bool higher = score > top.Score;
+    top.Score = higher ? score : top.Score;
+    top.Index = higher ? i : top.Index;
 }
 
 // The table's move, tried before the list was made, is marked tried where the list has it.
@@ -95,13 +95,11 @@ void ScoreCaptures(int start, int end, const TableMove& t, Top& top) {
     const rules::Side side = rules::SideToMove;
     for (int i = start; i < end; ++i) {
         rules::Move& m = MoveStack[i];
-        if (IsTableMove(m, t)) {
-            m.Score = TriedMoveScore;
-            continue;
-        }
         const int mover = rules::Board[m.From] * side;
-        const int score = CaptureOrder + rules::MaterialValue[m.Captured] +
-                          rules::MaterialValue[m.Promotion] - rules::MaterialValue[mover] / 10;
+        const int score = IsTableMove(m, t) ? TriedMoveScore
+                                            : CaptureOrder + rules::MaterialValue[m.Captured] +
+                                                  rules::MaterialValue[m.Promotion] -
+                                                  rules::MaterialValue[mover] / 10;
         m.Score = static_cast<std::int16_t>(score);
         Consider(top, score, i);
     }
@@ -351,6 +349,10 @@ int NextMove() {
     SwapSavedHistory();
     EndWait();
     StartPicking(middle, top);
+    return PickBest();
+}
+
+int NextCapture() {
     return PickBest();
 }
 

@@ -179,7 +179,7 @@ int Quiesce(int alpha, int beta, int v) {
     int best = v;
     bool restScanned = false;
     int l;
-    while ((l = NextMove()) >= 0) {
+    while ((l = NextCapture()) >= 0) {
         const rules::Move& m = MoveStack[l];
         // A capture that cannot reach alpha is left out; its hope still bounds the result.
         const int hope = v + rules::MaterialValue[m.Captured] + DeltaMargin;
