@@ -14,6 +14,8 @@
 
 namespace engine {
 
+MovePair StrongKillers[rules::MaxPly][2];
+
 namespace {
 
 using rules::MoveStack;
@@ -25,7 +27,6 @@ constexpr std::int16_t SecondKillerOrder = 18000;
 constexpr int HistoryLimit = 16000;
 constexpr int Squares = 120;
 
-MovePair StrongKillers[rules::MaxPly][2];
 std::int16_t History[2][Squares][Squares];  // by side (white 0), From and To: quiet moves that cut
 
 // The history a node's quiet moves are to be scored by, while the node waits for them: each
@@ -53,8 +54,11 @@ constexpr int ScannedPicks = 3;
 std::int16_t PickStart[rules::MaxPly];
 std::int16_t PickCount[rules::MaxPly];
 std::int16_t FirstPick[rules::MaxPly];
+std::int16_t Peeked[rules::MaxPly];    // the move the next pick takes, found ahead
+std::int16_t PeekedAt[rules::MaxPly];  // the pick it was found for, -1 none
 std::int16_t Order[rules::MoveStackSize + 1];
 bool QuietsLater[rules::MaxPly];  // the node's quiet moves are not listed yet
+bool LeftOut[rules::MaxPly];      // quiet moves other than the killers were left out
 // A node whose table's move is tried first lists it alone, then its captures when it did not
 // cut off: a cut there saves the node every list.
 enum class Stage : std::uint8_t { Picking, TableMoveNext, CapturesNext };
@@ -81,9 +85,9 @@ struct Top {
 };
 
 inline void Consider(Top& top, int score, int i) {
-    if (score > top.Score) {
-        top = {score, i};
-    }
+    const bool higher = score > top.Score;
+    top.Score = higher ? score : top.Score;
+    top.Index = higher ? i : top.Index;
 }
 
 // The table's move, tried before the list was made, is marked tried where the list has it.
@@ -91,13 +95,11 @@ void ScoreCaptures(int start, int end, const TableMove& t, Top& top) {
     const rules::Side side = rules::SideToMove;
     for (int i = start; i < end; ++i) {
         rules::Move& m = MoveStack[i];
-        if (IsTableMove(m, t)) {
-            m.Score = TriedMoveScore;
-            continue;
-        }
         const int mover = rules::Board[m.From] * side;
-        const int score = CaptureOrder + rules::MaterialValue[m.Captured] +
-                          rules::MaterialValue[m.Promotion] - rules::MaterialValue[mover] / 10;
+        const int score = IsTableMove(m, t) ? TriedMoveScore
+                                            : CaptureOrder + rules::MaterialValue[m.Captured] +
+                                                  rules::MaterialValue[m.Promotion] -
+                                                  rules::MaterialValue[mover] / 10;
         m.Score = static_cast<std::int16_t>(score);
         Consider(top, score, i);
     }
@@ -129,6 +131,7 @@ void StartPicking(int start, const Top& top) {
     PickStart[Ply] = static_cast<std::int16_t>(start);
     PickCount[Ply] = 0;
     FirstPick[Ply] = static_cast<std::int16_t>(top.Index);
+    PeekedAt[Ply] = -1;
 }
 
 int ScanBest(int start, int end) {
@@ -143,47 +146,66 @@ int ScanBest(int start, int end) {
     return best;
 }
 
-// Each untried move as one number, score high and list position low, so that one sort of
-// plain numbers puts the higher scores first and the earlier move first among equals.
+// Each untried move as one number, score high and list position low, so that the higher
+// number is the move to come first: higher score, or the earlier among equals. A move's place
+// is then the count of numbers above its own, compared without a branch to mispredict; a long
+// list is sorted.
 void SortRest(int start, int end) {
     constexpr int ListLimit = 256;
-    std::uint32_t keys[ListLimit];
+    constexpr int CountedLimit = 48;
+    std::int32_t keys[ListLimit];
     int n = 0;
     for (int i = start; i < end && n < ListLimit; ++i) {
         const int score = MoveStack[i].Score;
         if (score != TriedMoveScore) {
-            const auto high = static_cast<std::uint32_t>(score - TriedMoveScore);
-            keys[n++] = high << 16 | static_cast<std::uint32_t>(ListLimit - 1 - (i - start));
+            keys[n++] = (score - TriedMoveScore) << 8 | (ListLimit - 1 - (i - start));
         }
     }
-    std::sort(keys, keys + n, [](std::uint32_t a, std::uint32_t b) { return a > b; });
-    for (int k = 0; k < n; ++k) {
-        Order[start + k] = static_cast<std::int16_t>(start + ListLimit - 1 - (keys[k] & 0xFFFFu));
+    const auto place = [start](std::int32_t key) {
+        return static_cast<std::int16_t>(start + ListLimit - 1 - (key & (ListLimit - 1)));
+    };
+    if (n <= CountedLimit) {
+        for (int i = 0; i < n; ++i) {
+            int above = 0;
+            for (int j = 0; j < n; ++j) {
+                above += keys[j] > keys[i];
+            }
+            Order[start + above] = place(keys[i]);
+        }
+    } else {
+        std::sort(keys, keys + n, [](std::int32_t a, std::int32_t b) { return a > b; });
+        for (int k = 0; k < n; ++k) {
+            Order[start + k] = place(keys[k]);
+        }
     }
     for (int k = start + n; k < end; ++k) {
         Order[k] = -1;
     }
 }
 
-int PickBest() {
+// The move the pick takes, the untried moves' scores as they are now.
+int FindPick(int picked) {
     const int start = PickStart[Ply];
     const int end = rules::ListStart[Ply + 1];
-    const int picked = PickCount[Ply]++;
     if (picked >= end - start) {
         return -1;
     }
-    int best;
     if (picked == 0) {
-        best = FirstPick[Ply];
-    } else if (picked < ScannedPicks) {
-        best = ScanBest(start, end);
-    } else {
-        if (picked == ScannedPicks) {
-            SortRest(start, end);
-        }
-        const int k = start + picked - ScannedPicks;
-        best = k < end ? Order[k] : -1;
+        return FirstPick[Ply];
     }
+    if (picked < ScannedPicks) {
+        return ScanBest(start, end);
+    }
+    if (picked == ScannedPicks) {
+        SortRest(start, end);
+    }
+    const int k = start + picked - ScannedPicks;
+    return k < end ? Order[k] : -1;
+}
+
+int PickBest() {
+    const int picked = PickCount[Ply]++;
+    const int best = PeekedAt[Ply] == picked ? Peeked[Ply] : FindPick(picked);
     if (best >= 0) {
         MoveStack[best].Score = TriedMoveScore;
     }
@@ -229,11 +251,63 @@ void AddHistory(const rules::Move& m, int bonus) {
     h = static_cast<std::int16_t>(std::clamp(v, -HistoryLimit, HistoryLimit));
 }
 
+// Captures first: 1 when the list is at its quiet moves, which are then to be listed.
+bool CapturesDone(int& l) {
+    if (Stages[Ply] == Stage::TableMoveNext) {
+        Stages[Ply] = Stage::CapturesNext;
+        l = rules::ListStart[Ply];
+        return false;
+    }
+    if (Stages[Ply] == Stage::CapturesNext) {
+        Stages[Ply] = Stage::Picking;
+        const int start = rules::ListStart[Ply] + 1;
+        rules::ListStart[Ply + 1] = static_cast<std::int16_t>(start);
+        rules::AppendCaptures();
+        QuietStart[Ply] = rules::ListStart[Ply + 1];
+        Top top;
+        ScoreCaptures(start, QuietStart[Ply], Skipped[Ply], top);
+        StartPicking(start, top);
+    }
+    l = PickBest();
+    if (l >= 0 || !QuietsLater[Ply]) {
+        return false;
+    }
+    QuietsLater[Ply] = false;
+    const int middle = QuietStart[Ply];
+    rules::ListStart[Ply + 1] = static_cast<std::int16_t>(middle);
+    rules::GenerateQuiets();
+    return true;
+}
+
+// Only the killers are to be picked, first before second, as their scores would order them.
+void ScoreKillers(int start, int end, const TableMove& t, Top& top) {
+    const MovePair* killers = StrongKillers[Ply];
+    bool others = false;
+    for (int i = start; i < end; ++i) {
+        rules::Move& m = MoveStack[i];
+        m.Score = TriedMoveScore;
+        if (IsTableMove(m, t)) {
+            continue;
+        }
+        if (SameSquares(m, killers[0])) {
+            m.Score = FirstKillerOrder;
+        } else if (SameSquares(m, killers[1])) {
+            m.Score = SecondKillerOrder;
+        } else {
+            others = true;
+            continue;
+        }
+        Consider(top, m.Score, i);
+    }
+    LeftOut[Ply] = others;
+}
+
 }  // namespace
 
 void OpenNodeList(const TableMove& tableMove) {
     const int start = rules::ListStart[Ply];
     QuietsLater[Ply] = true;
+    LeftOut[Ply] = false;
     BeginWait();
     if (tableMove.From != 0 && rules::ListedMove(tableMove.From, tableMove.To, tableMove.Promotion,
                                                  MoveStack[start]) != 0) {
@@ -264,28 +338,11 @@ void OpenCaptureList() {
 }
 
 int NextMove() {
-    if (Stages[Ply] == Stage::TableMoveNext) {
-        Stages[Ply] = Stage::CapturesNext;
-        return rules::ListStart[Ply];
-    }
-    if (Stages[Ply] == Stage::CapturesNext) {
-        Stages[Ply] = Stage::Picking;
-        const int start = rules::ListStart[Ply] + 1;
-        rules::ListStart[Ply + 1] = static_cast<std::int16_t>(start);
-        rules::AppendCaptures();
-        QuietStart[Ply] = rules::ListStart[Ply + 1];
-        Top top;
-        ScoreCaptures(start, QuietStart[Ply], Skipped[Ply], top);
-        StartPicking(start, top);
-    }
-    const int l = PickBest();
-    if (l >= 0 || !QuietsLater[Ply]) {
+    int l;
+    if (!CapturesDone(l)) {
         return l;
     }
-    QuietsLater[Ply] = false;
     const int middle = QuietStart[Ply];
-    rules::ListStart[Ply + 1] = static_cast<std::int16_t>(middle);
-    rules::GenerateQuiets();
     Top top;
     SwapSavedHistory();
     ScoreQuiets(middle, rules::ListStart[Ply + 1], Skipped[Ply], top);
@@ -293,6 +350,37 @@ int NextMove() {
     EndWait();
     StartPicking(middle, top);
     return PickBest();
+}
+
+int NextCapture() {
+    return PickBest();
+}
+
+int NextMoveOrKiller() {
+    int l;
+    if (!CapturesDone(l)) {
+        return l;
+    }
+    const int middle = QuietStart[Ply];
+    Top top;
+    ScoreKillers(middle, rules::ListStart[Ply + 1], Skipped[Ply], top);
+    EndWait();
+    StartPicking(middle, top);
+    return PickBest();
+}
+
+bool QuietsLeftOut() {
+    return LeftOut[Ply];
+}
+
+int PeekNextMove() {
+    if (Stages[Ply] != Stage::Picking) {
+        return -1;
+    }
+    const int picked = PickCount[Ply];
+    Peeked[Ply] = static_cast<std::int16_t>(FindPick(picked));
+    PeekedAt[Ply] = static_cast<std::int16_t>(picked);
+    return Peeked[Ply];
 }
 
 void CloseList() {
@@ -312,14 +400,6 @@ bool RestTakesAtMost(int value) {
         }
     }
     return true;
-}
-
-bool IsQuiet(const rules::Move& m) {
-    return m.Captured == 0 && m.Promotion == 0;
-}
-
-bool IsKiller(const rules::Move& m) {
-    return SameSquares(m, StrongKillers[Ply][0]) || SameSquares(m, StrongKillers[Ply][1]);
 }
 
 void RememberCut(int l, int depth, const std::int16_t* quiets, int quietCount) {

@@ -179,7 +179,7 @@ int Quiesce(int alpha, int beta, int v) {
     int best = v;
     bool restScanned = false;
     int l;
-    while ((l = NextMove()) >= 0) {
+    while ((l = NextCapture()) >= 0) {
         const rules::Move& m = MoveStack[l];
         // A capture that cannot reach alpha is left out; its hope still bounds the result.
         const int hope = v + rules::MaterialValue[m.Captured] + DeltaMargin;
@@ -245,12 +245,21 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
     int quietCount = 0;
     Moves r;
     int l;
-    while ((l = NextMove()) >= 0) {
+    // A futile node's quiet moves but the killers would all be left out once a move is legal.
+    while ((l = futile && r.Legal > 0 ? NextMoveOrKiller() : NextMove()) >= 0) {
         const rules::Move& m = MoveStack[l];
         const bool quiet = IsQuiet(m) && !IsKiller(m);
         if (futile && quiet && r.Legal > 0) {
             r.Best = std::max(r.Best, hope);
             continue;
+        }
+        // The move after this one, when it is known, has its child's entry fetched while this
+        // one's subtree is searched: the fetch just before the move came too late.
+        if (depth >= 2 && r.Legal > 0 && UsesTable) {
+            const int n = PeekNextMove();
+            if (n >= 0) {
+                __builtin_prefetch(ProbeTable(KeyAt[Ply] ^ MoveKey(n) ^ RightsKeyAfter(n)));
+            }
         }
         int s;
         if (r.Legal == 0) {
@@ -290,6 +299,9 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
         if (IsQuiet(m) && quietCount < QuietsRemembered) {
             quiets[quietCount++] = static_cast<std::int16_t>(l);
         }
+    }
+    if (l < 0 && futile && QuietsLeftOut()) {
+        r.Best = std::max(r.Best, hope);
     }
     CloseList();
     return r;

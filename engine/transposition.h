@@ -17,8 +17,9 @@ inline constexpr std::uint8_t BoundUpper = 1;
 inline constexpr std::uint8_t BoundLower = 2;
 inline constexpr std::uint8_t BoundExact = 3;
 
-// All bytes 0 is an empty entry: the table is cleared by memset.
-struct TableEntry {
+// All bytes 0 is an empty entry: the table is cleared by memset. Four to a cache line, so that
+// an entry is fetched at once.
+struct alignas(16) TableEntry {
     std::uint32_t Check;  // the key's upper half
     std::int16_t Score;   // mates counted from this position, not from the root
     std::int8_t Depth;

@@ -207,4 +207,101 @@ TEST(StrongOrder, TheRestOfACaptureListIsWorthLessOnlyWithoutBiggerVictimsOrProm
     }
 }
 
+// The quiet moves come by the history, the earlier of equal ones first, however long the list:
+// killers, then rewarded moves, the untouched ones in the generator's order, the punished last.
+// Looking at the move to come changes nothing in the order, and a node that leaves out its
+// quiet moves but the killers gets the same picks without them.
+TEST(StrongOrder, PicksFollowTheScoresWhetherPeekedOrLeftOut) {
+    struct Case {
+        std::initializer_list<rules_test::Placed> Pieces;
+        const char* Rewarded[2];  // by depth 9 and 7; each cut makes it the first killer
+        const char* Punished[2];  // listed as tried before the second cut
+    };
+    const Case cases[] = {
+        {{{"g1", K}, {"b1", N}, {"c1", B}, {"a2", P}, {"h2", P}, {"g8", -K}, {"a7", -P}},
+         {"b1c3", "h2h4"},
+         {"a2a3", "c1d2"}},
+        // More quiet moves than a few dozen.
+        {{{"a1", K},
+          {"d4", Q},
+          {"e5", Q},
+          {"b2", R},
+          {"h3", R},
+          {"c3", N},
+          {"f1", B},
+          {"h8", -K},
+          {"a8", -P}},
+         {"f1g2", "b2b7"},
+         {"d4a7", "c3b5"}},
+    };
+    for (const Case& c : cases) {
+        rules_test::SetUpPieces(c.Pieces, rules::White);
+        rules::IndexPieces();
+        engine::ClearOrdering();
+        const std::vector<std::string> generated = GeneratedQuiets();
+        const auto name = [](const char* move) {
+            return std::to_string(Sq(std::string(move, 2).c_str())) + "-" +
+                   std::to_string(Sq(std::string(move + 2, 2).c_str()));
+        };
+        const auto index = [](const char* move) {
+            return Find(std::string(move, 2).c_str(), std::string(move + 2, 2).c_str());
+        };
+        rules::GenerateMoves(1);
+        std::int16_t punished[2] = {static_cast<std::int16_t>(index(c.Punished[0])),
+                                    static_cast<std::int16_t>(index(c.Punished[1]))};
+        ASSERT_GE(punished[0], 0);
+        ASSERT_GE(punished[1], 0);
+        engine::RememberCut(index(c.Rewarded[0]), 9, nullptr, 0);
+        engine::RememberCut(index(c.Rewarded[1]), 7, punished, 2);
+
+        std::vector<std::string> expected = {name(c.Rewarded[1]), name(c.Rewarded[0])};
+        for (const std::string& q : generated) {
+            if (std::find(expected.begin(), expected.end(), q) == expected.end() &&
+                q != name(c.Punished[0]) && q != name(c.Punished[1])) {
+                expected.push_back(q);
+            }
+        }
+        for (const std::string& q : generated) {  // punished alike: in the generator's order
+            if (q == name(c.Punished[0]) || q == name(c.Punished[1])) {
+                expected.push_back(q);
+            }
+        }
+        ASSERT_GT(expected.size(), c.Pieces.size() == 7 ? 10u : 52u);
+
+        engine::OpenNodeList({});
+        std::vector<std::string> picked;
+        for (int l; (l = engine::NextMove()) >= 0;) {
+            if (engine::IsQuiet(rules::MoveStack[l])) {
+                picked.push_back(Name(rules::MoveStack[l]));
+            }
+        }
+        engine::CloseList();
+        EXPECT_EQ(expected, picked);
+
+        engine::OpenNodeList({});
+        for (int l;;) {
+            const int peeked = engine::PeekNextMove();
+            l = engine::NextMove();
+            if (peeked >= 0) {
+                ASSERT_EQ(peeked, l);
+            }
+            if (l < 0) {
+                break;
+            }
+        }
+        engine::CloseList();
+
+        engine::OpenNodeList({});
+        std::vector<std::string> kept;
+        for (int l; (l = engine::NextMoveOrKiller()) >= 0;) {
+            if (engine::IsQuiet(rules::MoveStack[l])) {
+                kept.push_back(Name(rules::MoveStack[l]));
+            }
+        }
+        EXPECT_TRUE(engine::QuietsLeftOut());
+        engine::CloseList();
+        EXPECT_EQ(std::vector<std::string>(expected.begin(), expected.begin() + 2), kept);
+    }
+}
+
 }  // namespace
