@@ -1,5 +1,5 @@
 #!/bin/bash
-# The strong search against the specified one and against Fairy-Max:
+# The strong search against the classic one and against Fairy-Max:
 #   bench/strong_search.sh [path/to/rochadix-uci]
 # 1. nodes per second of both searches on three positions (SECONDS_PER_SEARCH, default 5, one
 #    core each); 2. a match of the strong search (UCI_LimitStrength, UCI_Elo at the top) against
@@ -43,7 +43,7 @@ nps() {
 }
 
 echo "nodes per second, ${seconds} s searches"
-printf '%-10s %12s %12s %6s\n' position specified strong ratio
+printf '%-10s %12s %12s %6s\n' position classic strong ratio
 for k in "${!fens[@]}"; do
     a=$(nps "${fens[$k]}" 0)
     b=$(nps "${fens[$k]}" 1)

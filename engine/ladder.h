@@ -11,7 +11,7 @@ inline constexpr std::int16_t LeastElo = 800;
 inline constexpr std::int16_t MostElo = 2000;
 inline constexpr std::uint32_t DefaultStrengthSeed = 0x52444958u;
 
-extern std::int16_t Strength;  // the ladder's Elo for the next think; 0: the specified search
+extern std::int16_t Strength;  // the ladder's Elo for the next think; 0: the classic search
 // The top of the ladder on the front-end's clock: no node budget, no noise, no choice.
 extern bool StrengthOnClock;
 extern std::uint32_t StrengthSeed;  // the same position and seed give the same move
@@ -23,6 +23,6 @@ struct LadderStep {
 };
 
 LadderStep LadderFor(std::int16_t elo);  // elo clamped to LeastElo .. MostElo
-void ResetLadder();                      // the specified search, the default seed
+void ResetLadder();                      // the classic search, the default seed
 
 }  // namespace engine

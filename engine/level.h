@@ -18,7 +18,7 @@ inline constexpr std::int16_t MaxSearchDepth = 30;  // the depth limit of the ti
 extern std::uint8_t LevelMode;    // LevelFixedDepth .. LevelAnalysis
 extern std::int16_t SearchDepth;  // depth limit of the search, at most MaxSearchDepth
 extern std::int32_t MoveTime;     // hundredths of a second for the two time modes
-// The level modes before LevelElo play the specified search: Strength is 0 there.
+// The level modes before LevelElo play the classic search: Strength is 0 there.
 
 std::string LevelText();  // the level as the information panel names it; empty for no mode
 void ShowLevel();         // the level text in its field

@@ -31,7 +31,7 @@ bool QuietsLeftOut();
 // The move NextMove returns next when it lies in the list made so far, else -1; nothing tried.
 int PeekNextMove();
 int NextCapture();  // NextMove of a quiescence node's list
-void CloseList();  // the node at Ply is left, whether or not its quiet moves came
+void CloseList();   // the node at Ply is left, whether or not its quiet moves came
 // 1 when every untried move of a quiescence node's list takes a piece worth value at most and
 // promotes to nothing.
 bool RestTakesAtMost(int value);

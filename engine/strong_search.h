@@ -1,4 +1,4 @@
-// The strong search beside the specified one, over the same board, moves and evaluation: a
+// The strong search beside the classic one, over the same board, moves and evaluation: a
 // transposition table, iterative deepening with the table's move first, aspiration windows,
 // null move, late-move reductions, history and killer ordering, check extensions. The ladder
 // levels play it with their budget, noise and root choice.

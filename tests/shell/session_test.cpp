@@ -318,7 +318,7 @@ TEST_F(UserOnly, LevelCommandsAndTheirDialogs) {
         // Just below and just above the ladder, then its two ends.
         {"ELO\r799\r2001\r800\r", "Elo 800", engine::LevelElo, 30, 1500, 2, 800},
         {"st\r4\relo\r2000\r", "Elo 2000", engine::LevelElo, 30, 1500, 0, 2000},
-        // Every other level word returns to the specified search.
+        // Every other level word returns to the classic search.
         {"elo\r1500\rst\r6\r", "Suchtiefe 6", engine::LevelFixedDepth, 6, 1500, 0},
         {"elo\r1500\rfz\r3\r", "3 s/Zug (fest)", engine::LevelFixedTime, 30, 300, 0},
         {"elo\r1500\rdz\r4\r", "4 s/Zug (Durchschnitt)", engine::LevelAverageTime, 30, 400, 0},

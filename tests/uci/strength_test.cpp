@@ -75,22 +75,22 @@ TEST_F(StrengthTest, ValuesBeyondTheBoundsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(uci::LimitStrength);
 }
 
-// A weak level spends its node budget; the top plays on the clock and depth like the specified
+// A weak level spends its node budget; the top plays on the clock and depth like the classic
 // search does; without the check the Elo number changes nothing.
 TEST_F(StrengthTest, LimitStrengthChoosesTheLadder) {
-    const std::int32_t specified = GoNodes("go depth 5");
+    const std::int32_t classic = GoNodes("go depth 5");
     Send("setoption name UCI_Elo value 1300");
-    EXPECT_EQ(specified, GoNodes("go depth 5"));
+    EXPECT_EQ(classic, GoNodes("go depth 5"));
     Send("setoption name UCI_LimitStrength value true");
     EXPECT_EQ(static_cast<std::int32_t>(engine::LadderFor(1300).Nodes), GoNodes("go depth 30"));
     Send("setoption name UCI_Elo value 2000");
     const Lines top = Send("go depth 7");
     ASSERT_GE(top.size(), 2u);
     EXPECT_EQ(0u, top[top.size() - 2].rfind("info depth 7 ", 0)) << top[top.size() - 2];
-    EXPECT_NE(specified, GoNodes("go depth 5"));
+    EXPECT_NE(classic, GoNodes("go depth 5"));
     EXPECT_EQ(0, engine::Strength);  // the go's strength is put back after it
     Send("setoption name UCI_LimitStrength value false");
-    EXPECT_EQ(specified, GoNodes("go depth 5"));
+    EXPECT_EQ(classic, GoNodes("go depth 5"));
 }
 
 }  // namespace
