@@ -255,7 +255,7 @@ Moves SearchMoves(int alpha, int beta, int depth, int v, bool inCheck, const Tab
         }
         // The move after this one, when it is known, has its child's entry fetched while this
         // one's subtree is searched: the fetch just before the move came too late.
-        if (depth >= 2 && r.Legal > 0 && UsesTable) {
+        if (depth >= 2 && UsesTable) {
             const int n = PeekNextMove();
             if (n >= 0) {
                 __builtin_prefetch(ProbeTable(KeyAt[Ply] ^ MoveKey(n) ^ RightsKeyAfter(n)));
